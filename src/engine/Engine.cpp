@@ -1,0 +1,81 @@
+#include "engine/Engine.h"
+
+#include "engine/Log.h"
+#include "engine/scene/Catalogue.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Tweens.h"
+
+namespace stillpoint {
+
+void FailWithoutEngine() {
+    Fail("A part of the engine was used while it does not exist");
+}
+
+struct Engine::Systems {
+    explicit Systems(const EngineSetup& setup) : random(setup.Seed) {}
+
+    Time time;
+
+    Random random;
+
+    Catalogue catalogue;
+
+    SceneLoader loader;
+
+    Scheduler scheduler;
+
+    Tweens tweens;
+
+    // Last, so that components are destroyed while the other systems still exist.
+    Scene scene;
+};
+
+Engine::Engine(const EngineSetup& setup) : mSystems(std::make_unique<Systems>(setup)) {}
+
+Engine::~Engine() = default;
+
+void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
+    if (mMinimised) return;
+    Systems& systems = *mSystems;
+    systems.time.BeginFrame(realSeconds);
+
+    for (const auto& deliver : mServices) deliver();
+    if (!mCovered) StepWorld();
+    systems.scene.RemoveDoomed();
+
+    if (present) present();
+    systems.loader.Step();
+}
+
+void Engine::StepWorld() {
+    Systems& systems = *mSystems;
+    systems.scene.RunStartSteps();
+
+    systems.scene.RunFrameSteps();
+    systems.scheduler.Step();
+    systems.tweens.Step();
+}
+
+void Engine::AddService(std::function<void()> deliver) {
+    mServices.push_back(std::move(deliver));
+}
+
+void Engine::SetCovered(bool covered) {
+    SetPauseCause(mCovered, covered);
+}
+
+void Engine::SetMinimised(bool minimised) {
+    SetPauseCause(mMinimised, minimised);
+}
+
+void Engine::SetPauseCause(bool& cause, bool value) {
+    const bool wasPaused = IsPaused();
+    cause = value;
+    if (IsPaused() != wasPaused) mSystems->scene.NotifyAppPause(IsPaused());
+}
+
+} // namespace stillpoint

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/System.h"
+
+namespace stillpoint {
+
+/// Changes from one scene of the catalogue to the next, between frames.
+class SceneLoader : public System<SceneLoader> {
+public:
+    /// How far a background load gets until it is allowed to finish.
+    static constexpr float kReadyProgress = 0.9f;
+
+    const std::string& CurrentName() const { return mCurrentName; }
+
+    /// Takes effect after the current frame; the last request wins. An unknown name is logged and changes nothing.
+    void Load(const std::string& name);
+
+    /// Prepares a scene over the next frames while the current one runs, and changes to it after AllowFinish().
+    void LoadInBackground(const std::string& name);
+    void AllowFinish();
+    /// From 0 to kReadyProgress while a load is under way; 1 otherwise.
+    float Progress() const;
+
+    /// The engine calls this between frames.
+    void Step();
+
+private:
+    struct Request {
+        std::string Name;
+        bool MayFinish = false;
+        std::size_t Prepared = 0;
+        std::size_t ToPrepare = 0;
+    };
+
+    std::string mCurrentName;
+    std::optional<Request> mRequest;
+};
+
+} // namespace stillpoint
