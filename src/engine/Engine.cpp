@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,8 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
 
 void Engine::StepWorld() {
     Systems& systems = *mSystems;
+    // First, so that a sound started in this frame is still at its beginning when the frame is heard.
+    AudioSource::AdvanceAll(systems.time.RealDelta());
     systems.scene.RunStartSteps();
 
     systems.scene.RunFrameSteps();

@@ -1,0 +1,69 @@
+#include "content/sounds/kit/Finish.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace stillpoint::sounds {
+namespace {
+
+/// The root mean square that each `Loudness` stands for.
+constexpr std::array kLevels{0.045f, 0.09f, 0.14f, 0.2f};
+/// Peaks above the knee are bent so that they stay under the ceiling.
+constexpr float kKnee = 0.6f;
+constexpr float kCeiling = 0.92f;
+/// Bending a higher peak than this would be heard as distortion, so a very spiky clip stays a little quieter.
+constexpr float kHighestPeak = 1.4f;
+/// A tail is cut where it has sunk to -54 dB for good.
+constexpr float kSilence = 0.002f;
+constexpr float kRumbleHz = 35;
+
+float MeasureLevel(const Signal& signal) {
+    constexpr std::size_t kBlock = SampleCount(0.025f);
+    constexpr float kBassFollow = 2 * std::numbers::pi_v<float> * 150 / kRate;
+    std::array<float, 8> blocks{};
+    float bass = 0, loudest = 0;
+    for (std::size_t start = 0; start < signal.Samples.size(); start += kBlock) {
+        float energy = 0;
+        for (std::size_t i = start; i < std::min(start + kBlock, signal.Samples.size()); ++i) {
+            const float heard = signal.Samples[i] - bass;
+            bass += kBassFollow * heard;
+            energy += heard * heard;
+        }
+        blocks[start / kBlock % blocks.size()] = energy;
+        loudest = std::max(loudest, std::accumulate(blocks.begin(), blocks.end(), 0.0f));
+    }
+    return std::sqrt(loudest / static_cast<float>(kBlock * blocks.size()));
+}
+
+void SetLoudness(Signal& signal, Loudness loudness) {
+    const float wanted = kLevels[static_cast<std::size_t>(loudness)];
+    const float gain = std::min(wanted / MeasureLevel(signal), kHighestPeak / signal.Peak());
+    constexpr float kRoom = kCeiling - kKnee;
+    for (float& sample : signal.Samples) {
+        sample *= gain;
+        const float excess = std::abs(sample) - kKnee;
+        if (excess > 0) sample = std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
+    }
+}
+
+} // namespace
+
+SoundClip OneShot(Signal signal, Loudness loudness) {
+    SetLoudness(signal.HighPass(kRumbleHz), loudness);
+    const float silence = kSilence * signal.Peak();
+    while (std::abs(signal.Samples.back()) < silence) signal.Samples.pop_back();
+    return {std::move(signal.Fade(0.001f, 0.03f).Samples)};
+}
+
+SoundClip Loop(Signal signal, float seconds, Loudness loudness) {
+    const std::size_t length = SampleCount(seconds);
+    for (std::size_t i = length; i < signal.Samples.size(); ++i) signal.Samples[i % length] += signal.Samples[i];
+    signal.Samples.resize(length);
+    SetLoudness(signal, loudness);
+    return {std::move(signal.Samples)};
+}
+
+} // namespace stillpoint::sounds

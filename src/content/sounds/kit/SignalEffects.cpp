@@ -1,0 +1,107 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "content/sounds/kit/Signal.h"
+
+namespace stillpoint::sounds {
+namespace {
+
+/// Added to the input of every feedback loop: fed pure silence, one decays into denormal numbers, which are very slow.
+constexpr float kNoiseFloor = 1e-12f;
+/// Samples between two settings of a sliding filter.
+constexpr std::size_t kFilterBlock = 32;
+
+struct FilterOutputs {
+    float Low = 0;
+    float Band = 0;
+    float High = 0;
+};
+
+/// A two-pole state-variable filter, which stays stable however fast its frequency slides.
+Signal& Filter(Signal& signal, Glide frequency, float resonance, FilterOutputs take) {
+    const float damping = 1 / resonance;
+    const std::size_t length = signal.Samples.size();
+    float bandState = 0, lowState = 0, slope = 0, scale = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i == 0 || (i % kFilterBlock == 0 && frequency.From != frequency.To)) {
+            slope = std::tan(std::numbers::pi_v<float> * frequency.At(i, length) / kRate);
+            scale = 1 / (1 + slope * (slope + damping));
+        }
+        const float input = signal.Samples[i] + kNoiseFloor;
+        const float band = scale * bandState + scale * slope * (input - lowState);
+        const float low = lowState + slope * band;
+        bandState = 2 * band - bandState + kNoiseFloor;
+        lowState = 2 * low - lowState;
+        signal.Samples[i] = take.Low * low + take.Band * damping * band + take.High * (input - damping * band - low);
+    }
+    return signal;
+}
+
+class DelayLine {
+public:
+    DelayLine(std::size_t length) : mSamples(length) {}
+
+    float Seconds() const { return static_cast<float>(mSamples.size()) / kRate; }
+    float Read() const { return mSamples[mNext]; }
+    void Write(float sample) {
+        mSamples[mNext] = sample;
+        if (++mNext == mSamples.size()) mNext = 0;
+    }
+    /// Smears a sample in time without colouring it.
+    float Diffuse(float input) {
+        constexpr float kFeedback = 0.6f;
+        const float delayed = Read();
+        const float stored = input + kFeedback * delayed;
+        Write(stored);
+        return delayed - kFeedback * stored;
+    }
+
+private:
+    std::vector<float> mSamples;
+    std::size_t mNext = 0;
+};
+
+} // namespace
+
+Signal& Signal::LowPass(Glide cutoff, float resonance) {
+    return Filter(*this, cutoff, resonance, {.Low = 1});
+}
+
+Signal& Signal::HighPass(Glide cutoff, float resonance) {
+    return Filter(*this, cutoff, resonance, {.High = 1});
+}
+
+Signal& Signal::BandPass(Glide centre, float resonance) {
+    return Filter(*this, centre, resonance, {.Band = 1});
+}
+
+Signal& Signal::Drive(float amount) {
+    Scale(amount / Peak());
+    for (float& sample : Samples) sample /= std::sqrt(1 + sample * sample);
+    return *this;
+}
+
+// Four delay lines that feed one another. Their lengths are primes, so that no echoes line up into a pitch.
+Signal& Signal::Reverb(float wet, float seconds) {
+    constexpr float kBrightness = 0.6f;
+    DelayLine early(149), late(379);
+    std::array<DelayLine, 4> lines{1031, 1327, 1637, 2003};
+    std::array<float, 4> kept{}, echo{};
+    for (std::size_t i = 0; i < lines.size(); ++i) kept[i] = 0.5f * std::pow(0.001f, lines[i].Seconds() / seconds);
+
+    Samples.resize(Samples.size() + SampleCount(seconds));
+    for (float& sample : Samples) {
+        const float input = late.Diffuse(early.Diffuse(sample + kNoiseFloor));
+        for (std::size_t i = 0; i < lines.size(); ++i) echo[i] += kBrightness * (kept[i] * lines[i].Read() - echo[i]);
+        const auto [a, b, c, d] = echo;
+        lines[0].Write(input + a + b + c + d);
+        lines[1].Write(input + a - b + c - d);
+        lines[2].Write(input + a + b - c - d);
+        lines[3].Write(input + a - b - c + d);
+        sample += wet * (a - b + c + d);
+    }
+    return Fade(0, seconds / 4);
+}
+
+} // namespace stillpoint::sounds

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/sounds/kit/Voices.h"
+
+namespace stillpoint::sounds {
+
+/// Plays a score on one voice, each note ringing for `ring` seconds. Every word of the score lasts `step` seconds and
+/// is a note ("C4" is middle C; "F#5", "Bb3"), a chord ("C4+E4+G4") or a rest ("."). Bar lines ("|") take no time.
+Signal Tune(Voice voice, float step, float ring, std::string_view score);
+
+} // namespace stillpoint::sounds
