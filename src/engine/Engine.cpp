@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -61,6 +64,11 @@ void Engine::StepWorld() {
     systems.scene.RunFrameSteps();
     systems.scheduler.Step();
     systems.tweens.Step();
+
+    for (Animator* animator : systems.scene.Running<Animator>()) animator->Advance();
+    for (ClipPlayer* player : systems.scene.Running<ClipPlayer>()) player->Advance();
+
+    for (ParticleSystem* particles : systems.scene.Running<ParticleSystem>()) particles->Advance();
 }
 
 void Engine::AddService(std::function<void()> deliver) {
