@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,10 @@ public:
 
     /// In pixels; it stays the same for the whole run.
     virtual Vec2 ScreenSize() const = 0;
-    /// The wall clock, in whole seconds.
-    virtual std::int64_t UnixTime() const = 0;
+    /// The wall clock, in seconds with their fraction.
+    virtual double UnixTime() const = 0;
+    /// The wall clock to the nearest second; a half goes to the even neighbour.
+    std::int64_t TimeStamp() const { return std::llrint(UnixTime()); }
     virtual void Vibrate() = 0;
     /// Hands an address such as a store page to the system.
     virtual void OpenAddress(const std::string& address) = 0;

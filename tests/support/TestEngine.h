@@ -14,7 +14,7 @@ constexpr float kFrameSeconds = 1.0f / 30;
 class TestHost : public Host {
 public:
     Vec2 ScreenSize() const override { return Size; }
-    std::int64_t UnixTime() const override { return static_cast<std::int64_t>(Now); }
+    double UnixTime() const override { return Now; }
     void Vibrate() override { ++Vibrations; }
     void OpenAddress(const std::string& address) override { Opened.push_back(address); }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace stillpoint {
+
+class AudioSource;
+
+/// Plays the game's sounds and music by name, slows world sounds with time and follows the music setting.
+class AudioManager : public Component {
+public:
+    /// Set in the start step.
+    static inline Ref<AudioManager> instance;
+
+    /// The pitch of world sounds at the current time scale.
+    float Pitch = 1;
+
+    /// An interface sound. Each PlaySound gives the sound's object, or null while sounds are muted.
+    Object* PlaySound(const std::string& name) { return PlaySound(name, 0, Vec3(0)); }
+    /// A world sound.
+    Object* PlaySound(const std::string& name, Vec3 position) { return PlaySound(name, 1, position); }
+    Object* PlaySound(const std::string& name, float spatialBlend, Vec3 position);
+    /// Loops until the scene ends.
+    void PlayBackgroundMusic(const std::string& name);
+    /// Leaves the music playing.
+    void StopAll();
+    /// Muting stops the music; unmuting does not start it again.
+    void SetBackgroundMusicMute(bool mute);
+    void SetSoundMute(bool mute);
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void FollowTimeScale();
+    void RemoveSpentSounds();
+    void FollowMusicSetting();
+
+    Ref<AudioSource> mBackgroundMusicAudioSource;
+    std::vector<Ref<AudioSource>> mAudioSource;
+    bool mBackgroundMusicMute = false;
+    bool mSoundMute = false;
+};
+
+} // namespace stillpoint
