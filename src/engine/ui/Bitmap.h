@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace stillpoint {
+
+/// Pixels ready for drawing: four bytes each (RGBA, premultiplied by alpha), rows from the top down.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+    /// Rises whenever the pixels change, so that a renderer knows when its copy is stale.
+    std::uint32_t Version = 0;
+};
+
+} // namespace stillpoint

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/ui/Bitmap.h"
+
+namespace stillpoint {
+
+/// The rim of a picture that keeps its size when the rest is stretched, in design units.
+struct Borders {
+    float Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+    bool operator==(const Borders&) const = default;
+};
+
+/// What an Image shows. It has a size of its own, and makes pixels only when it is drawn, as many as are needed then.
+class Picture {
+public:
+    /// Makes the picture with this many pixels to a design unit. The result is stretched over the picture's size.
+    using Painter = std::function<Bitmap(float scale)>;
+
+    Picture(Vec2 size, Painter paint, Borders slice = {}) : mSize(size), mSlice(slice), mPaint(std::move(paint)) {}
+
+    /// The root element's width and height give the size. An attribute data-slice="left bottom right top", or with
+    /// one number for all four, gives the borders. Shapes, strokes and gradients are drawn; text, <use>, clip paths
+    /// and filters are not. Gradients want gradientUnits="userSpaceOnUse".
+    static Picture FromSvg(std::string svg);
+    /// From RGBA bytes that are not premultiplied, rows from the top down.
+    static Bitmap ToBitmap(int width, int height, std::vector<std::uint8_t> rgba);
+
+    /// In design units.
+    Vec2 Size() const { return mSize; }
+    const Borders& Slice() const { return mSlice; }
+    /// Pixels that are sharp at `scale` pixels to a design unit. They are kept for the next call.
+    std::shared_ptr<const Bitmap> Pixels(float scale) const;
+
+private:
+    Vec2 mSize;
+    Borders mSlice;
+    Painter mPaint;
+    mutable std::map<int, std::shared_ptr<const Bitmap>> mPainted;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+/// The catalogue's Picture of that path, or else the file assets/pictures/PATH.svg; null when there is neither.
+PicturePtr LoadPicture(const std::string& path);
+
+} // namespace stillpoint
