@@ -105,8 +105,10 @@ private:
     using Ring = std::vector<Vec3>;
 
     void AddFace(const Vec3* corners, std::size_t count, const Paint& paint);
-    void JoinRings(const Ring& lower, const Ring& upper, const Paint& paint);
-    void Loft(const std::vector<Ring>& rings, const Paint& paint);
+    /// The end of an extrusion: an anticlockwise outline at depth `z`, facing away from z = 0.
+    void AddCap(const std::vector<Vec2>& outline, float z, const Paint& paint);
+    /// Each ring runs so that, as a face, it would look toward the next one.
+    void Loft(const std::vector<Ring>& rings, const Paint& paint, bool capped = true);
 
     Mesh mMesh;
     std::vector<Frame> mFrames{Frame{}};
