@@ -134,7 +134,7 @@ void MeshBuilder::AddFace(const Vec3* corners, std::size_t count, const Paint& p
 
 void MeshBuilder::AddCap(const std::vector<Vec2>& outline, float z, const Paint& paint) {
     Mesh cap;
-    for (const Vec2 corner : outline) cap.Vertices.emplace_back(Vec3(corner, std::abs(z)), kForward, paint);
+    for (const Vec2& corner : outline) cap.Vertices.emplace_back(Vec3(corner, std::abs(z)), kForward, paint);
     for (const auto& triangle : Triangulate(outline)) {
         cap.Indices.insert(cap.Indices.end(), triangle.begin(), triangle.end());
     }

@@ -108,7 +108,7 @@ void MeshBuilder::Lathe(Vec3 base, const std::vector<Vec2>& profile, Paint paint
 
 void MeshBuilder::Torus(Vec3 center, float radius, float thickness, Paint paint, int sides, int bodySides) {
     std::vector<Vec2> profile;
-    for (const Vec3 point : UnitCircle(bodySides))
+    for (const Vec3& point : UnitCircle(bodySides))
         profile.emplace_back(radius + point.z * thickness, point.x * thickness);
     profile.push_back(profile.front());
     Lathe(center, profile, paint, sides);
@@ -149,7 +149,7 @@ void MeshBuilder::Extrude(Vec3 center, const std::vector<Vec2>& outline, float d
     const Polygon face = bevel > 0 ? Inset(edge, bevel) : edge;
     const auto ring = [](const Polygon& polygon, float z) {
         Ring corners;
-        for (const Vec2 corner : polygon) corners.emplace_back(corner, z);
+        for (const Vec2& corner : polygon) corners.emplace_back(corner, z);
         return corners;
     };
     At({center}, [&] {
