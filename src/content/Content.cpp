@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/sounds/Sounds.h"
 #include "engine/scene/Catalogue.h"
 
 namespace stillpoint {
 
-void RegisterContent([[maybe_unused]] Catalogue& catalogue) {
+void RegisterContent(Catalogue& catalogue) {
     // Sounds
+    sounds::Register(catalogue);
 
     // Models, effects and item pictures
 

@@ -37,15 +37,20 @@ constexpr std::string_view kWaltzBass = "C3 B2 A2 G2 F2 E2 D3 G2 | C3 B2 A2 C3 F
 constexpr std::string_view kWaltzBells = "A5 G#5 E5 G5 F5 E5 D5 G5";
 
 SoundClip MenuWaltz() {
-    Signal waltz = Mix({{0, 1, Tune(Tine, kWaltzBeat / 2, 2.0f, kWaltzMelody)},
-                        {0, 0.5f, Tune(Tine, kWaltzBeat, 1.2f, kWaltzHarmony)},
-                        {0, 0.55f, Tune(Bass, kWaltzBar, 2.2f, kWaltzBass)},
-                        {16 * kWaltzBar, 0.2f, Tune(Bell, kWaltzBar, 2.0f, kWaltzBells)}});
+    constexpr float kSeconds = kWaltzBars * kWaltzBar;
+    constexpr float kLongestTail = 4;
+    Signal waltz;
+    waltz.Samples.reserve(SampleCount(kSeconds + kLongestTail));
+
+    AddTune(waltz, 0, 1, Tine, kWaltzBeat / 2, 2.2f, kWaltzMelody);
+    AddTune(waltz, 0, 0.36f, Tine, kWaltzBeat, 1.3f, kWaltzHarmony);
+    AddTune(waltz, 0, 0.55f, Bass, kWaltzBar, 2.4f, kWaltzBass);
+    AddTune(waltz, 16 * kWaltzBar, 0.2f, Bell, kWaltzBar, 2, kWaltzBells);
     // The escapement ticks quietly on the second and third beats.
-    const Signal ticking = Mix({{kWaltzBeat, 0.05f, Wood(1320, 0.05f)}, {2 * kWaltzBeat, 0.04f, Wood(990, 0.05f)}});
-    for (int bar = 0; bar < kWaltzBars; ++bar) waltz.Add(static_cast<float>(bar) * kWaltzBar, 1, ticking);
-    waltz.Reverb(0.2f, 1.5f);
-    return Loop(std::move(waltz), kWaltzBars * kWaltzBar, Loudness::Normal);
+    const Signal ticking = Mix({{0, 0.09f, Wood(1320, 0.05f)}, {kWaltzBeat, 0.07f, Wood(990, 0.05f)}});
+    for (int bar = 0; bar < kWaltzBars; ++bar) waltz.Add(static_cast<float>(bar) * kWaltzBar + kWaltzBeat, 1, ticking);
+
+    return Loop(std::move(waltz.Reverb(0.25f, 1.5f)), kSeconds, Loudness::Normal);
 }
 
 // The dancer's pirouette: three bars in D minor and a last chord, in the four seconds for which her back is turned.

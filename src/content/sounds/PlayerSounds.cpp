@@ -80,10 +80,10 @@ SoundClip BladeInHand() {
 
 /// A leather sole on a hard floor: heel, toe and a little grit.
 Signal Step(float hz) {
-    return Mix({{0, 1, Thump(hz, hz * 0.55f, 0.09f)},
-                {0, 0.7f, Wood(hz * 1.9f, 0.07f)},
-                {0.004f, 0.5f, Burst(hz * 6, 0.06f)},
-                {0.055f, 0.25f, Burst({hz * 14, hz * 9}, hz / 1800)}});
+    return Mix({{0, 0.6f, Thump(hz, hz * 0.55f, 0.09f)},
+                {0, 0.8f, Wood(hz * 2.1f, 0.08f)},
+                {0.004f, 0.7f, Burst(hz * 6, 0.07f)},
+                {0.055f, 0.4f, Burst({hz * 14, hz * 9}, 0.11f)}});
 }
 
 SoundClip Footsteps() {

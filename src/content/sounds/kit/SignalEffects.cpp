@@ -93,6 +93,7 @@ Signal& Signal::Reverb(float wet, float seconds) {
     Samples.resize(Samples.size() + SampleCount(seconds));
     for (float& sample : Samples) {
         const float input = late.Diffuse(early.Diffuse(sample + kNoiseFloor));
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < lines.size(); ++i) echo[i] += kBrightness * (kept[i] * lines[i].Read() - echo[i]);
         const auto [a, b, c, d] = echo;
         lines[0].Write(input + a + b + c + d);

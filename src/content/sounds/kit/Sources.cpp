@@ -1,7 +1,9 @@
 #include "content/sounds/kit/Sources.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/math/Dice.h"
 
@@ -28,6 +30,29 @@ float Saw(float phase, float step) {
     if (phase < step) return ramp + (1 - phase / step) * (1 - phase / step);
     if (phase > 1 - step) return ramp - (1 - (1 - phase) / step) * (1 - (1 - phase) / step);
     return ramp;
+}
+
+/// Each block of a dying sine follows from the two blocks before it, which the processor works out all at once.
+void AddMode(Signal& ring, float hz, float level, float seconds) {
+    constexpr std::size_t kBlock = 8;
+    const std::size_t length = SampleCount(seconds);
+    const double angle = 2 * std::numbers::pi * hz / kRate;
+    const double decay = std::pow(kModeFloor, 1.0 / static_cast<double>(length));
+    const auto exact = [=](double i) { return static_cast<float>(level * std::pow(decay, i) * std::sin(angle * i)); };
+    const auto nextWeight = static_cast<float>(2 * std::pow(decay, kBlock) * std::cos(angle * kBlock));
+    const auto blockWeight = static_cast<float>(std::pow(decay, 2 * kBlock));
+
+    std::array<float, kBlock> block{}, next{};
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        block[i] = exact(static_cast<double>(i));
+        next[i] = exact(static_cast<double>(i + kBlock));
+    }
+    for (std::size_t start = 0; start + kBlock <= length; start += kBlock) {
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            ring.Samples[start + i] += block[i];
+            block[i] = std::exchange(next[i], nextWeight * next[i] - blockWeight * block[i]);
+        }
+    }
 }
 
 } // namespace
@@ -58,21 +83,10 @@ Signal Noise(float seconds) {
 Signal Ring(float hz, float seconds, std::initializer_list<Mode> modes) {
     Signal ring(seconds);
     for (const Mode& mode : modes) {
-        if (hz * mode.Ratio > kHighestMode) continue;
-        // A dying sine follows from its last two samples.
-        const std::size_t length = SampleCount(seconds * mode.Life);
-        const double angle = 2 * std::numbers::pi * hz * mode.Ratio / kRate;
-        const double decay = std::pow(kModeFloor, 1.0 / static_cast<double>(length));
-        const double lastWeight = 2 * decay * std::cos(angle), earlierWeight = decay * decay;
-        double earlier = 0, last = mode.Level * std::sin(angle);
-        for (std::size_t i = 1; i < length; ++i) {
-            ring.Samples[i] += static_cast<float>(last);
-            const double next = lastWeight * last - earlierWeight * earlier;
-            earlier = last;
-            last = next;
-        }
+        if (hz * mode.Ratio < kHighestMode) AddMode(ring, hz * mode.Ratio, mode.Level, seconds * mode.Life);
     }
-    return ring.Fade(0.0005f, seconds / 8);
+    ring.Fade(0.0005f, seconds / 8);
+    return ring;
 }
 
 } // namespace stillpoint::sounds

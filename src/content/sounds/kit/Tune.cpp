@@ -32,24 +32,35 @@ float Frequency(std::string_view note) {
 
 } // namespace
 
-Signal Tune(Voice voice, float step, float ring, std::string_view score) {
+void AddTune(Signal& mix, float at, float gain, Voice voice, float step, float ring, std::string_view score) {
+    struct Stroke {
+        float At;
+        float Strength;
+    };
+    std::map<std::string_view, std::vector<Stroke>> strokesByNote;
+
     std::vector<std::string_view> words = Split(score, ' ');
     std::erase(words, "|");
-
-    Signal tune(step * static_cast<float>(words.size()) + ring);
-    std::map<std::string_view, Signal> notes;
-    Dice touch(static_cast<std::uint32_t>(score.size()));
+    Dice touch(score.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == ".") continue;
-        float at = step * static_cast<float>(i);
-        for (std::string_view name : Split(words[i], '+')) {
-            Signal& note = notes[name];
-            if (note.Samples.empty()) note = voice(Frequency(name), ring);
-            // Notes on the beat are a little stronger, and none is struck exactly like the last.
-            tune.Add(at, (i % 2 == 0 ? 1 : 0.82f) * touch.Float(0.88f, 1), note);
-            at += kStrum;
+        float time = at + step * static_cast<float>(i);
+        for (std::string_view note : Split(words[i], '+')) {
+            // Every other step is a little stronger, and no note is struck exactly like the last.
+            strokesByNote[note].push_back({time, (i % 2 == 0 ? 1 : 0.82f) * touch.Float(0.88f, 1)});
+            time += kStrum;
         }
     }
+
+    for (const auto& [note, strokes] : strokesByNote) {
+        const Signal sound = voice(Frequency(note), ring);
+        for (const Stroke& stroke : strokes) mix.Add(stroke.At, gain * stroke.Strength, sound);
+    }
+}
+
+Signal Tune(Voice voice, float step, float ring, std::string_view score) {
+    Signal tune;
+    AddTune(tune, 0, 1, voice, step, ring, score);
     return tune;
 }
 

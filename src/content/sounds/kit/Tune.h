@@ -10,4 +10,7 @@ namespace stillpoint::sounds {
 /// is a note ("C4" is middle C; "F#5", "Bb3"), a chord ("C4+E4+G4") or a rest ("."). Bar lines ("|") take no time.
 Signal Tune(Voice voice, float step, float ring, std::string_view score);
 
+/// Plays a Tune straight into a mix, which is much quicker for a long piece than making each part on its own.
+void AddTune(Signal& mix, float at, float gain, Voice voice, float step, float ring, std::string_view score);
+
 } // namespace stillpoint::sounds
