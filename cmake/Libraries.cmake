@@ -6,7 +6,8 @@ find_package(nlohmann_json REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
-pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# In single precision, distances between a small shape and a whole floor are off by millimetres, and walking jitters.
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 

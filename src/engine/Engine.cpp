@@ -1,10 +1,12 @@
 #include "engine/Engine.h"
 
 #include "engine/Log.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +33,8 @@ struct Engine::Systems {
     SceneLoader loader;
 
     Scheduler scheduler;
+
+    Physics physics;
 
     Tweens tweens;
 
@@ -60,10 +64,12 @@ void Engine::StepWorld() {
     // First, so that a sound started in this frame is still at its beginning when the frame is heard.
     AudioSource::AdvanceAll(systems.time.RealDelta());
     systems.scene.RunStartSteps();
+    systems.physics.Step(systems.time.Delta());
 
     systems.scene.RunFrameSteps();
     systems.scheduler.Step();
     systems.tweens.Step();
+    for (NavSurface* surface : systems.scene.Running<NavSurface>()) surface->Step(systems.time.Delta());
 
     for (Animator* animator : systems.scene.Running<Animator>()) animator->Advance();
     for (ClipPlayer* player : systems.scene.Running<ClipPlayer>()) player->Advance();

@@ -20,6 +20,7 @@ public:
     RigidBody* AttachedBody() const;
 
     void OnAttach() override;
+    void OnDisable() override;
 
     /// A trigger blocks nothing; it reports what it begins to touch.
     bool IsTrigger = false;

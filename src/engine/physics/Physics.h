@@ -12,7 +12,7 @@ namespace stillpoint {
 
 class Collider;
 class Object;
-class PhysicsWorld;
+struct PhysicsWorld;
 
 struct RayHit {
     /// The object that carries the collider's rigid body, or the collider's own where there is none.
@@ -25,9 +25,9 @@ struct RayHit {
 /// Moves rigid bodies, delivers trigger contacts and answers questions about the scene's colliders as they are now.
 ///
 /// Moving triggers are swept. Contacts arrive nearest first, at every running component on the objects of both
-/// colliders, for as long as both colliders are running and neither is doomed. A trigger that was moved by hand and
-/// ran into something is shown to OnContact at the place where it did. The colliders of one body never touch each
-/// other.
+/// colliders, for as long as both colliders are running and neither is doomed. A free body whose trigger was moved by
+/// hand and ran into something is shown to OnContact at the place where it did. The colliders of one body never touch
+/// each other.
 class Physics : public System<Physics> {
 public:
     Physics();

@@ -11,8 +11,6 @@ enum class CollisionDetection { Discrete, ContinuousDynamic, ContinuousSpeculati
 /// Lets physics move an object, by the solid colliders on it and below it. Setting the object's pose moves the body.
 class RigidBody : public Component {
 public:
-    ~RigidBody() override;
-
     bool IsKinematic() const { return mKinematic; }
     /// A kinematic body goes only where its object is put, and loses its speed.
     void SetKinematic(bool kinematic);
@@ -26,8 +24,6 @@ public:
     /// Freezing stops all movement and spin, and holds the body until it is released.
     void SetFrozen(bool frozen);
     bool IsFrozen() const { return mFrozen; }
-
-    void OnAttach() override;
 
     /// Kilograms, above 0. An impulse divided by this is a speed.
     float Mass = 1;
@@ -44,7 +40,7 @@ public:
     CollisionDetection Detection = CollisionDetection::Discrete;
 
 private:
-    friend class PhysicsWorld;
+    friend class MovingBody;
 
     bool mKinematic = false;
     bool mFrozen = false;

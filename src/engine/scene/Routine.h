@@ -13,8 +13,8 @@ namespace stillpoint {
 /// first wait. It goes on while its object is hidden and is dropped when the object is destroyed.
 struct Routine {
     struct promise_type {
-        template <class... Args>
-        explicit promise_type(Component& owner, Args&&...) : Owner(owner) {}
+        template <class Self, class... Args>
+        explicit promise_type(Self&& owner, Args&&...) : Owner(owner) {}
 
         Routine get_return_object() { return {}; }
         std::suspend_never initial_suspend() { return {}; }
