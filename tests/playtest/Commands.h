@@ -1,0 +1,10 @@
+#pragma once
+
+#include "playtest/Options.h"
+
+/// The commands, one source file each and listed in main.cpp. Each returns the program's exit code.
+namespace stillpoint::playtest {
+
+int Tables(const Options& options);
+
+} // namespace stillpoint::playtest
