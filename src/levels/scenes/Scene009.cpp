@@ -1,4 +1,5 @@
-// A small room with two doors. The enemies keep to its south side, away from both, and a machete lies by each.
+// A small room with two doors and a machete by each. The gunner by the east door moves west when the player enters
+// there.
 
 #include "levels/scenes/Layouts.h"
 
