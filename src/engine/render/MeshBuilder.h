@@ -111,7 +111,7 @@ private:
     void Loft(const std::vector<Ring>& rings, const Paint& paint, bool capped = true);
 
     Mesh mMesh;
-    std::vector<Frame> mFrames{Frame{}};
+    std::vector<Frame> mFrames = std::vector<Frame>(1);
 };
 
 } // namespace stillpoint

@@ -1,0 +1,108 @@
+#include "content/arenas/kit/Arena.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+
+namespace stillpoint::arenas {
+namespace {
+
+class Turner : public Component {
+public:
+    Turner(Vec3 axis, float degreesPerSecond) : mAxis(axis), mSpeed(degreesPerSecond) {}
+
+    void OnFrame() override {
+        Owner().SetLocalRotation(Owner().LocalRotation() * AngleAxis(mSpeed * Time::Get().Delta(), mAxis));
+    }
+
+private:
+    Vec3 mAxis;
+    float mSpeed;
+};
+
+} // namespace
+
+Arena::Arena(Object& root, float floorHeight) : Sky(root.Add<Environment>()), mRoot(root) {
+    mRoot.SetPosition(kUp * floorHeight);
+}
+
+void Arena::At(Vec3 position, float yaw, const std::function<void()>& add) {
+    const Vec3 outerOrigin = mOrigin;
+    const float outerYaw = mYaw;
+    mOrigin += AngleAxis(mYaw, kUp) * position;
+    mYaw += yaw;
+    const auto builders = {&Model, &Backdrop, &Glass, &Halo};
+    for (MeshBuilder* builder : builders) builder->Push(Placement{position, {0, yaw, 0}});
+    add();
+    for (MeshBuilder* builder : builders) builder->Pop();
+    mOrigin = outerOrigin;
+    mYaw = outerYaw;
+}
+
+void Arena::Along(Vec2 from, Vec2 to, const std::function<void(float)>& add) {
+    const Vec2 way = to - from;
+    At((from + to) / 2.0f, Degrees(std::atan2(way.x, way.y)) + 90, [&] { add(Length(way)); });
+}
+
+void Arena::SolidBox(Vec3 base, Vec3 size) {
+    Place("Solid", base + kUp * (size.y / 2)).Add<BoxCollider>(size);
+}
+
+void Arena::SolidCylinder(Vec3 base, float radius, float height) {
+    Place("Solid", base + kUp * (height / 2)).Add<HullCollider>(HullCollider::Cylinder(radius, height));
+}
+
+void Arena::SolidHull(std::vector<Vec3> corners) {
+    // Physics searches outward from a shape's origin, which therefore belongs inside it.
+    Vec3 middle(0);
+    for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
+    for (Vec3& corner : corners) corner -= middle;
+    Place("Solid", middle).Add<HullCollider>(std::move(corners));
+}
+
+void Arena::Bounds(const std::vector<Vec2>& outline) {
+    constexpr float kThickness = 1, kDepth = 2, kHeight = 30;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        Along(outline[i], outline[(i + 1) % outline.size()], [&](float length) {
+            SolidBox({0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness});
+        });
+    }
+}
+
+void Arena::Light(Vec3 position, Color color, float radius, float strength) {
+    Lamp& lamp = Place("Lamp", position).Add<Lamp>();
+    lamp.Light = color;
+    lamp.Radius = radius;
+    lamp.Strength = strength;
+}
+
+void Arena::Turning(Vec3 center, Vec3 axis, float degreesPerSecond, const std::function<void(MeshBuilder&)>& model) {
+    MeshBuilder builder;
+    model(builder);
+    Object& object = Place("Turning", center);
+    object.Add<MeshRenderer>(builder.Share()).CastsShadow = false;
+    object.Add<Turner>(axis, degreesPerSecond);
+}
+
+void Arena::Finish() {
+    const auto show = [this](MeshBuilder& builder, Shading shading, bool castsShadow) {
+        if (builder.TriangleCount() == 0) return;
+        auto& renderer = mRoot.AddChild("Looks").Add<MeshRenderer>(builder.Share(), std::vector{Material(shading)});
+        renderer.IsScenery = true;
+        renderer.CastsShadow = castsShadow;
+    };
+    show(Model, Shading::Lit, true);
+    show(Backdrop, Shading::Lit, false);
+    show(Glass, Shading::Transparent, false);
+    show(Halo, Shading::Additive, false);
+}
+
+Object& Arena::Place(const char* name, Vec3 position) {
+    const Quat turn = AngleAxis(mYaw, kUp);
+    Object& object = mRoot.AddChild(name, mOrigin + turn * position);
+    object.SetLocalRotation(turn);
+    return object;
+}
+
+} // namespace stillpoint::arenas

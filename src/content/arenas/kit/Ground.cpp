@@ -1,0 +1,90 @@
+#include "content/arenas/kit/Ground.h"
+
+namespace stillpoint::arenas {
+namespace {
+
+/// Deep enough that a body placed a little under the surface is pushed out upward.
+constexpr float kFloorThickness = 2;
+/// How far the joints lie under the pieces; less would flicker from afar.
+constexpr float kJointDepth = 0.012f;
+
+/// Runs `add` at the foot of a solid slope that rises toward +z, and gives it the slope's length.
+void OnSlope(Arena& arena, Vec2 foot, Vec2 head, float width, float height, const std::function<void(float)>& add) {
+    const Vec2 way = head - foot;
+    const float length = Length(way);
+    arena.At(foot, Degrees(std::atan2(way.x, way.y)), [&] {
+        std::vector<Vec3> corners;
+        for (const float x : {-width / 2, width / 2})
+            corners.insert(corners.end(), {{x, 0, 0}, {x, 0, length}, {x, height, length}});
+        arena.SolidHull(corners);
+        add(length);
+    });
+}
+
+} // namespace
+
+void Pave(Arena& arena, Area area, float height, const Paving& paving) {
+    // Rows run the long way of a piece.
+    const int along = paving.Piece.x >= paving.Piece.y ? 0 : 1;
+    const int across = 1 - along;
+    const int rows = std::max(1, static_cast<int>(std::lround(area.Size()[across] / paving.Piece[across])));
+    const float rowWidth = area.Size()[across] / static_cast<float>(rows);
+    const float length = paving.Piece[along];
+
+    for (int row = 0; row < rows; ++row) {
+        Area piece;
+        piece.Min[across] = area.Min[across] + rowWidth * static_cast<float>(row);
+        piece.Max[across] = piece.Min[across] + rowWidth;
+        float start = area.Min[along] - length * glm::fract(paving.Shift * static_cast<float>(row));
+        for (int index = row; start < area.Max[along]; ++index, start += length) {
+            piece.Min[along] = std::max(start, area.Min[along]);
+            piece.Max[along] = std::min(start + length, area.Max[along]);
+            if (piece.Size()[along] <= paving.Joint) continue;
+            const Color color = index % 2 ? paving.Other.value_or(paving.Main) : paving.Main;
+            arena.Backdrop.Tile(Raised(piece.Center(), height), piece.Size() - paving.Joint,
+                                arena.Vary(color, paving.Spread));
+        }
+    }
+    if (paving.Joint > 0)
+        arena.Backdrop.Tile(Raised(area.Center(), height - kJointDepth), area.Size(), paving.Main.Shaded(0.68f));
+}
+
+void Floor(Arena& arena, Area area, const Paving& paving, float height) {
+    Pave(arena, area, height, paving);
+    arena.SolidBox(Raised(area.Center(), height - kFloorThickness), Raised(area.Size(), kFloorThickness));
+}
+
+void Platform(Arena& arena, Area area, float height, const Paving& top, Color sides) {
+    constexpr float kLip = 0.1f, kOverhang = 0.05f;
+    const float body = height - 2 * kJointDepth;
+    const float lip = std::min(kLip, body / 2);
+    arena.Model.Box(Raised(area.Center(), (body - lip) / 2), Raised(area.Size(), body - lip), sides);
+    arena.Model.Box(Raised(area.Center(), body - lip / 2), Raised(area.Grown(kOverhang).Size(), lip),
+                    sides.Shaded(1.15f));
+    Pave(arena, area, height, top);
+    arena.SolidBox(Raised(area.Center()), Raised(area.Size(), height));
+}
+
+void Stairs(Arena& arena, Vec2 foot, Vec2 head, float width, float height, Color color) {
+    constexpr float kRise = 0.16f;
+    OnSlope(arena, foot, head, width, height, [&](float length) {
+        const float count = std::max(2.0f, std::round(height / kRise));
+        const float tread = length / count;
+        for (float step = 0.5f; step < count; ++step) {
+            const float top = height * step / count;
+            arena.Model.Box({0, top / 2, step * tread}, {width, top, tread}, arena.Vary(color));
+        }
+    });
+}
+
+void Ramp(Arena& arena, Vec2 foot, Vec2 head, float width, float height, Color color) {
+    constexpr float kCleatSpacing = 0.45f;
+    OnSlope(arena, foot, head, width, height, [&](float length) {
+        arena.Model.ExtrudeSide({}, {{0, 0}, {length, 0}, {length, height}}, width, color);
+        for (float z = kCleatSpacing; z < length - 0.1f; z += kCleatSpacing) {
+            arena.Model.Box({0, height * z / length, z}, {width - 0.2f, 0.05f, 0.06f}, color.Shaded(0.8f));
+        }
+    });
+}
+
+} // namespace stillpoint::arenas

@@ -1,0 +1,12 @@
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/toymaker/Toymaker.h"
+
+namespace stillpoint::arenas {
+
+void PaintRoom(Arena& arena) {
+    const Area ground{{-60, -60}, {60, 60}};
+    Floor(arena, ground, {.Piece = {2, 2}, .Main = Rgb(0xa89a88)});
+    arena.Bounds(ground.Outline());
+}
+
+} // namespace stillpoint::arenas
