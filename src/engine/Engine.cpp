@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Tweens.h"
+#include "engine/ui/Ui.h"
 
 namespace stillpoint {
 
@@ -38,6 +40,10 @@ struct Engine::Systems {
 
     Tweens tweens;
 
+    Input input;
+
+    Ui ui;
+
     // Last, so that components are destroyed while the other systems still exist.
     Scene scene;
 };
@@ -51,6 +57,8 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
     Systems& systems = *mSystems;
     systems.time.BeginFrame(realSeconds);
 
+    systems.input.BeginFrame();
+    systems.ui.Step();
     for (const auto& deliver : mServices) deliver();
     if (!mCovered) StepWorld();
     systems.scene.RemoveDoomed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     void Tap(Vec2 position);
     /// Touches the middle of the widget, whatever lies on top of it there.
     void Tap(const WidgetPart& part);
-    /// Taps the topmost reachable button with that object name or caption; false, and no tap, when there is none.
+    /// Taps a reachable button with that object name or caption; false, and no tap, when there is none.
     bool TapButton(std::string_view nameOrCaption);
     void Drag(Vec2 from, Vec2 to, int frames = 8);
     /// Scrolls the scroll view that the widget lies in, by drags, until the widget is in view.
@@ -38,7 +39,7 @@ public:
 
 private:
     std::function<void()> mStepFrame;
-    std::vector<std::pair<int, Vec2>> mPositions;
+    std::map<int, Vec2> mPositions;
 };
 
 /// The middle of a widget, in pixels.

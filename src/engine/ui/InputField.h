@@ -14,6 +14,8 @@ public:
     Ref<Text> Label;
     /// Shown while the field is empty; optional.
     Ref<Object> Placeholder;
+    /// A child of the label, anchored to its left, that blinks after the text while it is edited; optional.
+    Ref<Widget> Caret;
     /// Typing stops at this many characters; 0 for no limit.
     int CharacterLimit = 0;
     Listeners<const std::string&> OnValueChanged;
@@ -27,6 +29,7 @@ public:
     /// The engine hands the edited field what Input::TypedText holds.
     void Receive(std::string_view typed);
     void OnRelease(bool clicked) override;
+    void OnFrame() override;
     void OnDisable() override;
     void Relink(const CopyMap& copies) override;
 

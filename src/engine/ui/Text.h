@@ -49,6 +49,7 @@ public:
 
     /// The letters as they are set in the widget's rectangle.
     const TextLayout& Layout() const;
+    const TextLayout& Layout(Vec2 area) const;
 
 private:
     mutable std::shared_ptr<const TextLayout> mLayout;

@@ -19,7 +19,8 @@ public:
 
     explicit Entrance(const From& from) : mFrom(from) {}
 
-    void OnEnable() override;
+    void OnAttach() override;
+    void OnDisable() override;
     void OnFrame() override;
 
 private:

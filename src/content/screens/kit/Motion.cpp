@@ -1,0 +1,46 @@
+#include "content/screens/kit/Motion.h"
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+
+namespace stillpoint::screens {
+
+void Entrance::OnAttach() {
+    // No frame steps run under a cover, so there it must be whole from the start.
+    const Canvas* canvas = Owner().GetInParents<Canvas>();
+    if (canvas && canvas->IsCover) mElapsed = mFrom.Delay + mFrom.Seconds;
+    Show();
+}
+
+void Entrance::OnDisable() {
+    mElapsed = 0;
+    Show();
+}
+
+void Entrance::OnFrame() {
+    if (mElapsed >= mFrom.Delay + mFrom.Seconds) return;
+    mElapsed += Time::Get().RealDelta();
+    Show();
+}
+
+void Entrance::Show() {
+    const float progress = Clamp01((mElapsed - mFrom.Delay) / mFrom.Seconds);
+    const float eased = Eased(mFrom.Curve, progress);
+    Owner().SetLocalPosition(Vec3(mFrom.Offset * (1 - eased), 0));
+    Owner().SetLocalScale(Vec3(Lerp(mFrom.Scale, 1.0f, eased)));
+    Area().Opacity = Clamp01(progress * 2);
+}
+
+void Spin::OnFrame() {
+    Owner().Rotate({0, 0, -mSpeed * Time::Get().RealDelta()});
+}
+
+void Sway::OnFrame() {
+    mPhase = std::fmod(mPhase + Time::Get().RealDelta() / mBy.Period, 1.0f);
+    const float swing = std::sin(mPhase * 2 * kPi);
+    if (mBy.Offset != Vec2(0)) Owner().SetLocalPosition(Vec3(mBy.Offset * swing, 0));
+    if (mBy.Scale != 0) Owner().SetLocalScale(Vec3(1 + mBy.Scale * swing));
+    if (mBy.Degrees != 0) Owner().SetLocalEuler({0, 0, mBy.Degrees * swing});
+}
+
+} // namespace stillpoint::screens

@@ -1,0 +1,92 @@
+#include "engine/ui/Picture.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/scene/Catalogue.h"
+
+namespace stillpoint {
+namespace {
+
+/// Scales are rounded up to this many steps to a pixel, so that near-equal sizes share their pixels.
+constexpr float kScaleSteps = 16;
+constexpr float kLongestSide = 4096;
+constexpr std::size_t kMostSizesKept = 8;
+
+/// The value of an attribute of the root element, or an empty string.
+std::string RootAttribute(const std::string& svg, const std::string& name) {
+    const std::size_t root = svg.find("<svg");
+    const std::size_t found = svg.find(" " + name + "=", root);
+    if (found == std::string::npos || found > svg.find('>', root)) return {};
+    const std::size_t quote = found + name.size() + 2;
+    return svg.substr(quote + 1, svg.find(svg[quote], quote + 1) - quote - 1);
+}
+
+Borders ParseBorders(const std::string& text) {
+    Borders borders;
+    const int read =
+        std::sscanf(text.c_str(), "%f %f %f %f", &borders.Left, &borders.Bottom, &borders.Right, &borders.Top);
+    return read == 1 ? Borders{borders.Left, borders.Left, borders.Left, borders.Left} : borders;
+}
+
+Bitmap Rasterise(const std::string& svg, int width) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
+    SDL_RWclose(source);
+    if (!surface) Fail(fmt::format("A picture cannot be drawn: {}", IMG_GetError()));
+    // The height is rounded up, and now and then the width as well.
+    width = std::min(width, surface->w);
+    const int height = surface->h;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&rgba[y * width * 4], static_cast<const char*>(surface->pixels) + y * surface->pitch, width * 4);
+    }
+    SDL_FreeSurface(surface);
+    return Picture::ToBitmap(width, height, std::move(rgba));
+}
+
+} // namespace
+
+Picture Picture::FromSvg(std::string svg) {
+    const Vec2 size(std::atof(RootAttribute(svg, "width").c_str()), std::atof(RootAttribute(svg, "height").c_str()));
+    if (size.x <= 0 || size.y <= 0) Fail("An SVG picture needs a width and a height");
+    const Borders slice = ParseBorders(RootAttribute(svg, "data-slice"));
+    auto paint = [svg = std::move(svg), size](float scale) {
+        return Rasterise(svg, static_cast<int>(std::ceil(size.x * scale)));
+    };
+    return {size, std::move(paint), slice};
+}
+
+Bitmap Picture::ToBitmap(int width, int height, std::vector<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        for (int channel = 0; channel < 3; ++channel) rgba[i + channel] = (rgba[i + channel] * rgba[i + 3] + 127) / 255;
+    }
+    return {width, height, std::move(rgba)};
+}
+
+std::shared_ptr<const Bitmap> Picture::Pixels(float scale) const {
+    scale = std::min(scale, kLongestSide / std::max(mSize.x, mSize.y));
+    const int steps = std::max(1, static_cast<int>(std::ceil(scale * kScaleSteps - 0.01f)));
+    if (!mPainted.contains(steps)) {
+        if (mPainted.size() >= kMostSizesKept) mPainted.clear();
+        mPainted[steps] = std::make_shared<Bitmap>(mPaint(steps / kScaleSteps));
+    }
+    return mPainted[steps];
+}
+
+PicturePtr LoadPicture(const std::string& path) {
+    Catalogue& catalogue = Catalogue::Get();
+    if (PicturePtr known = catalogue.Load<Picture>(path)) return known;
+    std::ifstream file(AssetPath("pictures/" + path + ".svg"));
+    if (!file) return nullptr;
+    const std::string svg(std::istreambuf_iterator<char>(file), {});
+    return catalogue.Shared<Picture>(path, [svg] { return Picture::FromSvg(svg); });
+}
+
+} // namespace stillpoint
