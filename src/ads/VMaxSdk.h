@@ -8,8 +8,9 @@
 #include "engine/scene/Component.h"
 
 namespace stillpoint {
+enum class AdFormat;
 struct AdInfo;
-}
+} // namespace stillpoint
 
 namespace stillpoint::Vtk {
 
@@ -58,7 +59,7 @@ private:
     struct Unit {
         /// The unit's word in the log, which never holds its id.
         const char* Name;
-        const char* AdType;
+        AdFormat Format;
         void (VMaxSdk::*Load)();
         std::optional<std::string> Id;
         /// Failed loads in a row.

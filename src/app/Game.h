@@ -9,7 +9,7 @@ namespace stillpoint {
 
 class AdSdk;
 class AttributionSdk;
-class Settings;
+struct Settings;
 class SocialSdk;
 
 struct GameSetup {

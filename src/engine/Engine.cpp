@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/store/Store.h"
 
 namespace stillpoint {
 
@@ -24,11 +25,13 @@ void FailWithoutEngine() {
 }
 
 struct Engine::Systems {
-    explicit Systems(const EngineSetup& setup) : random(setup.Seed) {}
+    explicit Systems(const EngineSetup& setup) : random(setup.Seed), store(setup.SaveFile) {}
 
     Time time;
 
     Random random;
+
+    Store store;
 
     Catalogue catalogue;
 
@@ -62,6 +65,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
     for (const auto& deliver : mServices) deliver();
     if (!mCovered) StepWorld();
     systems.scene.RemoveDoomed();
+    systems.store.Commit();
 
     if (present) present();
     systems.loader.Step();

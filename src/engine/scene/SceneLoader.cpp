@@ -19,9 +19,9 @@ void SceneLoader::Load(const std::string& name) {
     if (RecipeOf(name)) mRequest = Request{.Name = name, .MayFinish = true};
 }
 
-void SceneLoader::LoadInBackground(const std::string& name) {
+void SceneLoader::LoadInBackground(const std::string& name, std::function<void()> onDone) {
     if (const SceneRecipe* recipe = RecipeOf(name))
-        mRequest = Request{.Name = name, .ToPrepare = recipe->Preparations.size()};
+        mRequest = Request{.Name = name, .ToPrepare = recipe->Preparations.size(), .OnDone = std::move(onDone)};
 }
 
 void SceneLoader::AllowFinish() {
@@ -41,9 +41,11 @@ void SceneLoader::Step() {
         recipe.Preparations[mRequest->Prepared++]();
     } else if (mRequest->MayFinish) {
         mCurrentName = mRequest->Name;
+        const std::function<void()> onDone = std::move(mRequest->OnDone);
         mRequest.reset();
         Scene::Get().RemoveAllButPersistent();
         recipe.Build();
+        if (onDone) onDone();
     }
 }
 

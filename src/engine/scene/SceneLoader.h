@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,8 @@ public:
     void Load(const std::string& name);
 
     /// Prepares a scene over the next frames while the current one runs, and changes to it after AllowFinish().
-    void LoadInBackground(const std::string& name);
+    /// `onDone` runs once the new scene is built.
+    void LoadInBackground(const std::string& name, std::function<void()> onDone = {});
     void AllowFinish();
     /// From 0 to kReadyProgress while a load is under way; 1 otherwise.
     float Progress() const;
@@ -33,6 +35,7 @@ private:
         bool MayFinish = false;
         std::size_t Prepared = 0;
         std::size_t ToPrepare = 0;
+        std::function<void()> OnDone;
     };
 
     std::string mCurrentName;

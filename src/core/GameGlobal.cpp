@@ -1,0 +1,132 @@
+#include "core/GameGlobal.h"
+
+#include "ads/GameEvent.h"
+#include "ads/VAdjust.h"
+#include "ads/VMaxSdk.h"
+#include "core/AudioManager.h"
+#include "core/Text.h"
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/store/Store.h"
+#include "services/FlagText.h"
+#include "services/Settings.h"
+#include "services/SocialSdk.h"
+
+namespace stillpoint {
+namespace {
+
+constexpr const char* kCoinKey = "GameCoin";
+
+void StartServices() {
+    const Settings& settings = Settings::Get();
+    Vtk::VMaxSdk::Instance().InitializeSdk(
+        {.SdkKey = settings.SdkKey, .InterstitialId = settings.InterstitialId, .RewardedAdId = settings.RewardedAdId});
+    VAdjust::InitializeSdk(settings.AppToken, false);
+    SocialSdk::Get().Initialize(
+        [] {
+            Log("[Social] OnInitCompleteCalled IsLoggedIn='{}' IsInitialized='{}'",
+                FlagText(SocialSdk::Get().IsLoggedIn()), FlagText(SocialSdk::Get().IsInitialized()));
+        },
+        [](bool isShown) { Log("[Social] Is game shown: {}", FlagText(isShown)); });
+}
+
+double StoredCoin() {
+    const double coin = TryParse<double>(Store::Get().GetString(kCoinKey)).value_or(0);
+    return std::isfinite(coin) ? coin : 0;
+}
+
+/// Digits and '.' in every locale, never an exponent.
+std::string PlainDecimal(double number) {
+    char text[400]; // Room for the largest and the smallest double.
+    return {text, std::to_chars(std::begin(text), std::end(text), number, std::chars_format::fixed).ptr};
+}
+
+} // namespace
+
+GameGlobal& GameGlobal::Create() {
+    return Scene::Get().Create("GameGlobal").Add<GameGlobal>();
+}
+
+void GameGlobal::OnAttach() {
+    Host::Get().VerticalSyncCount = 2;
+    Host::Get().TargetFrameRate = 30;
+}
+
+void GameGlobal::OnStart() {
+    Owner().MakePersistent();
+    instance = this;
+    StartServices();
+    Log("USE_DEBUG:false");
+
+    const Store& store = Store::Get();
+    Music = store.GetInt("Music", 1) == 1;
+    Shock = store.GetInt("Shock", 1) == 1;
+    if (!AudioManager::instance) Scene::Get().Create("AudioManager").Add<AudioManager>();
+    Coin = StoredCoin();
+    PlayerName = store.GetString("GamePlayerName", "PLAYER");
+    PlayerCountry = store.GetString("GamePlayerCountry", "null");
+    LoadItems();
+}
+
+void GameGlobal::OnFrame() {
+    const float seconds = Time::Get().RealDelta();
+    if (mActiveTimer > 0) {
+        mActiveTimer -= seconds;
+        if (mActiveTimer <= 0) GameEvent::UserActive();
+    }
+    mAliveTimer -= seconds;
+    if (mAliveTimer <= 0) {
+        GameEvent::UserAlive();
+        mAliveTimer = kActivityInterval;
+    }
+}
+
+void GameGlobal::OnAppPause(bool paused) {
+    Log("OnAppPause:{}", FlagText(paused));
+    if (paused) return;
+    if (!mFirstPause) GameEvent::UserActive();
+    mFirstPause = false;
+}
+
+void GameGlobal::IncCoin(double coin) {
+    Coin += coin;
+    Store::Get().SetString(kCoinKey, PlainDecimal(Coin));
+}
+
+std::string GameGlobal::FormatCoin(double coin) {
+    if (coin <= 0) return "0";
+    std::string text = PlainDecimal(std::round(coin));
+    for (auto place = std::ssize(text) - 3; place > 0; place -= 3) text.insert(place, 1, ',');
+    return text;
+}
+
+std::int64_t GameGlobal::GetTimeStamp() {
+    return Host::Get().TimeStamp();
+}
+
+std::string GameGlobal::FormatTime(int time) {
+    if (time < 3600) return fmt::format("{:02}:{:02}", time / 60, time % 60);
+    return fmt::format("{:02}:{:02}:{:02}", time / 3600, time / 60 % 60, time % 60);
+}
+
+void GameGlobal::ClearGameObjectList() {
+    for (const Ref<Object>& object : ObjectList) {
+        if (object) object->Destroy();
+    }
+    ObjectList.clear();
+}
+
+Object& GameGlobal::CreateListed(const std::string& path) {
+    Object* object = Scene::Get().Instantiate(path);
+    if (!object) Fail("There is no template \"" + path + '"');
+    ObjectList.emplace_back(object);
+    return *object;
+}
+
+Object& GameGlobal::OpenWindow(const std::string& name) {
+    return CreateListed("Prefabs/Menu/" + name);
+}
+
+} // namespace stillpoint
