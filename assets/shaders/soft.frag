@@ -1,0 +1,12 @@
+// A premultiplied colour that fades out toward the unit circle of its texture coordinates.
+
+in vec3 vUvDepth;
+in vec4 vTint;
+
+out vec4 oColor;
+
+void main() {
+    float inside = max(1.0 - dot(vUvDepth.xy, vUvDepth.xy), 0.0);
+    vec4 color = vTint * (inside * inside);
+    oColor = vec4(mix(color.rgb, uHazeColor * color.a, Haze(vUvDepth.z)) * Vignette(), color.a);
+}

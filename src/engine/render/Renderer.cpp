@@ -1,0 +1,53 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/UiPainter.h"
+#include "engine/render/gl/WorldPainter.h"
+
+namespace stillpoint {
+
+struct Renderer::Painters {
+    explicit Painters(glm::ivec2 size) : World(size, Ui) {}
+
+    UiPainter Ui;
+    WorldPainter World;
+};
+
+Renderer::Renderer(int width, int height)
+    : mWidth(width), mHeight(height), mPainters(std::make_unique<Painters>(glm::ivec2(width, height))) {
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glClearColor(0.03f, 0.09f, 0.11f, 1);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    const Camera* camera = Camera::Main();
+    if (camera) mPainters->World.Draw(*camera);
+    mPainters->World.ForgetUnused();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, mWidth, mHeight);
+    if (!camera) glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    mPainters->Ui.Draw(BuildScreenDrawList(), Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1}));
+    mPainters->Ui.ForgetUnused();
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Bitmap Renderer::ReadPixels() {
+    const std::ptrdiff_t rowBytes = mWidth * 4;
+    Bitmap bitmap{mWidth, mHeight, std::vector<std::uint8_t>(rowBytes * mHeight)};
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    const auto row = [&](int y) { return bitmap.Pixels.begin() + y * rowBytes; };
+    for (int y = 0; y < mHeight / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(mHeight - 1 - y));
+    return bitmap;
+}
+
+} // namespace stillpoint

@@ -1,0 +1,62 @@
+#include "engine/render/gl/Facets.h"
+
+namespace stillpoint {
+namespace {
+
+constexpr std::size_t kMostFacetsInPatch = 160;
+constexpr float kSameDirection = 0.9995f;
+
+} // namespace
+
+Facets::Facets(const Mesh& mesh) {
+    for (std::uint32_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const std::uint32_t* corners = &mesh.Indices[i];
+        const Vec3 origin = mesh.Vertices[corners[0]].Position;
+        const Vec3 area =
+            Cross(mesh.Vertices[corners[1]].Position - origin, mesh.Vertices[corners[2]].Position - origin);
+        if (Length(area) == 0) continue;
+        const Vec3 normal = area / Length(area);
+        const auto [first, last] = std::minmax({corners[0], corners[1], corners[2]});
+
+        const auto continues = [&](const Facet& facet) {
+            return facet.FirstIndex + facet.IndexCount == i && first < facet.FirstVertex + facet.VertexCount &&
+                   Dot(Vec3(facet.Plane), normal) > kSameDirection;
+        };
+        if (mFacets.empty() || !continues(mFacets.back())) {
+            mFacets.push_back({Vec4(normal, -Dot(normal, origin)), first, 0, i, 0});
+        }
+        Facet& facet = mFacets.back();
+        const std::uint32_t end = std::max(facet.FirstVertex + facet.VertexCount, last + 1);
+        facet.FirstVertex = std::min(facet.FirstVertex, first);
+        facet.VertexCount = end - facet.FirstVertex;
+        facet.IndexCount += 3;
+    }
+    mFacets.shrink_to_fit();
+    if (!mFacets.empty()) Divide(mesh, mFacets);
+}
+
+void Facets::Divide(const Mesh& mesh, std::span<Facet> facets) {
+    Extent bounds;
+    if (facets.size() <= kMostFacetsInPatch) {
+        // The mesh's own order decides between faces that lie on each other, and reads memory in a row.
+        std::ranges::sort(facets, {}, &Facet::FirstIndex);
+        for (const Facet& facet : facets) {
+            for (std::uint32_t i = 0; i < facet.VertexCount; ++i) {
+                bounds.Include(mesh.Vertices[facet.FirstVertex + i].Position);
+            }
+        }
+        mPatches.push_back({bounds, facets});
+        return;
+    }
+
+    for (const Facet& facet : facets) bounds.Include(mesh.Vertices[facet.FirstVertex].Position);
+    const Vec3 size = bounds.Size();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
+    const std::size_t half = facets.size() / 2;
+    std::ranges::nth_element(facets, facets.begin() + static_cast<std::ptrdiff_t>(half), {},
+                             [&](const Facet& facet) { return mesh.Vertices[facet.FirstVertex].Position[axis]; });
+    Divide(mesh, facets.first(half));
+    Divide(mesh, facets.subspan(half));
+}
+
+} // namespace stillpoint

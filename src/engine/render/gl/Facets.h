@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Mesh.h"
+
+namespace stillpoint {
+
+/// A run of a mesh's triangles that lie in one plane, and so face the eye or turn away from it together.
+struct Facet {
+    /// Positive on the side from which the facet shows.
+    Vec4 Plane;
+    std::uint32_t FirstVertex = 0;
+    std::uint32_t VertexCount = 0;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+};
+
+/// Facets that lie close together, and so are in or out of view together.
+struct Patch {
+    Extent Bounds;
+    std::span<const Facet> Members;
+};
+
+/// A mesh sorted so that what cannot be seen of it is quickly left out.
+class Facets {
+public:
+    explicit Facets(const Mesh& mesh);
+    Facets(const Facets&) = delete;
+
+    const std::vector<Patch>& Patches() const { return mPatches; }
+
+private:
+    void Divide(const Mesh& mesh, std::span<Facet> facets);
+
+    std::vector<Facet> mFacets;
+    std::vector<Patch> mPatches;
+};
+
+} // namespace stillpoint

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <bitset>
+
+#include "engine/render/gl/SolidBatch.h"
+#include "engine/render/gl/View.h"
+
+namespace stillpoint {
+
+/// For each spot of the ground, the height of the first thing on the sun's way to it. Lying on the ground, the map has
+/// the same grain however low the sun stands, and it never shimmers as the camera moves. The scenery is drawn once;
+/// each frame mends only the tiles that moving things touched.
+class ShadowMap {
+public:
+    static constexpr int kSize = 2048;
+
+    explicit ShadowMap(const gl::Program& silhouette);
+
+    void Update(const Stage& stage, const View& view, Vec3 toSun, SolidBatch& batch);
+    /// Hands the map to the program in use.
+    void Apply(const gl::Program& program) const;
+
+private:
+    static constexpr int kTileSize = 128;
+    static constexpr int kTilesAcross = kSize / kTileSize;
+
+    struct Sheet {
+        Sheet();
+
+        gl::Texture Heights;
+        gl::Framebuffer Target;
+    };
+
+    void Fit(const Stage& stage, Vec3 eye);
+    void BeginDrawing(const Sheet& sheet) const;
+    void MarkTiles(const Extent& caster);
+    void RestoreTiles();
+
+    const gl::Program& mSilhouette;
+    Sheet mScenery;
+    Sheet mAll;
+    std::bitset<kTilesAcross * kTilesAcross> mTouched;
+    std::size_t mSceneryMark = 0;
+    Vec3 mToSun{0};
+    /// From the world to the map's two coordinates and its depth, each from 0 to 1.
+    Mat4 mToMap{1};
+    float mTexelWidth = 0;
+};
+
+} // namespace stillpoint

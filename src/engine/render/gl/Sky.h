@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/gl/SoftShapes.h"
+
+namespace stillpoint {
+
+class Environment;
+struct View;
+
+/// The shapes of the sky lie about 1 from the origin, to be drawn round the eye and behind everything.
+struct Sky {
+    Sky(const Environment& environment, const View& view);
+
+    /// Opaque.
+    SoftShapes Dome;
+    /// The stars, the sun and the clouds, to be blended over the dome.
+    SoftShapes Bodies;
+};
+
+} // namespace stillpoint

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/Stage.h"
+
+namespace stillpoint {
+
+/// Joins the facets of many props into one draw, in world space. A software driver pays dearly for every draw and
+/// for every vertex, so moving the vertices here, and leaving out those that face away, is much the cheaper way.
+class SolidBatch {
+public:
+    SolidBatch();
+
+    /// `viewer` is a point with w = 1 or a direction with w = 0; only facets that face it are added.
+    void Add(const Prop& prop, const Patch& patch, Vec4 viewer);
+    void Add(const Prop& prop, Vec4 viewer);
+
+    std::size_t VertexCount() const { return mVertexCount; }
+    /// Draws what was added with the program in use.
+    void Draw(int instances = 1) const;
+    void Clear() { mVertexCount = mIndexCount = 0; }
+    void Flush() {
+        Draw();
+        Clear();
+    }
+
+private:
+    gl::Stream mStream;
+    // These only grow; the counts say how much of them is in use.
+    std::vector<Vertex> mVertices;
+    std::vector<std::uint32_t> mIndices;
+    std::size_t mVertexCount = 0;
+    std::size_t mIndexCount = 0;
+};
+
+} // namespace stillpoint

@@ -1,0 +1,80 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace stillpoint {
+namespace {
+
+/// Without a display SDL falls back on drivers that show nothing. That is right only when it was asked for.
+bool ShowsNothing() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+} // namespace
+
+Window::Window(int width, int height, Kind kind) {
+    // A finger is not a mouse as well, nor the mouse a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("There is no display to open a window on");
+    if (ShowsNothing()) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        GiveUp("There is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // The renderer's smoothed picture can be copied only to a window of its own format. It brings its own depth.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    mWindow = SDL_CreateWindow("Stillpoint", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL);
+    if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
+    if (!mContext) GiveUp("OpenGL ES 3.0 is not available");
+    SDL_StopTextInput();
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(mWindow);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(mWindow), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+void Window::SetVerticalSync(int count) {
+    if (count == mVerticalSync) return;
+    mVerticalSync = count;
+    SDL_GL_SetSwapInterval(count);
+}
+
+void Window::GiveUp(const char* what) {
+    const std::string message = std::string(what) + " (" + SDL_GetError() + ").";
+    Close();
+    throw DeviceError(message);
+}
+
+void Window::Close() {
+    if (mContext) SDL_GL_DeleteContext(mContext);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    SDL_Quit();
+}
+
+} // namespace stillpoint

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Bitmap.h"
+
+namespace stillpoint {
+
+/// The scene and its interface as they are now, drawn through real OpenGL at the Host's size. It needs no display.
+class Screenshot {
+public:
+    Screenshot();
+
+    /// Draws the same without fetching the pixels, and waits until it is complete.
+    static void DrawOnly();
+
+    /// In pixels from the lower-left corner.
+    Color At(Vec2 pixel) const;
+    /// As a PNG file.
+    void Save(const std::string& path) const;
+
+    Bitmap Pixels;
+};
+
+} // namespace stillpoint
