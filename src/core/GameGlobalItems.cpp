@@ -165,7 +165,7 @@ void GameGlobal::SetWeaponLevel(const std::string& name, int level) {
 }
 
 int GameGlobal::GetWeaponLevel(const std::string& name) const {
-    return Store::Get().GetInt(WeaponLevelKey(name));
+    return std::max(0, Store::Get().GetInt(WeaponLevelKey(name)));
 }
 
 int GameGlobal::GetWeaponGrade(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include "ads/AdOffers.h"
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
+#include "core/Progress.h"
 #include "core/TipCanvas.h"
 #include "engine/Log.h"
 #include "engine/store/Store.h"
@@ -43,7 +44,7 @@ void GameGlobal::StoreScorePlayLevel() {
 void GameGlobal::ShowStoreScore() {
     Store& store = Store::Get();
     if (store.GetInt("GameHelpMenu2") == 0 || store.GetInt(kRatingOverKey) != 0) return;
-    const int level = store.GetInt("UnlockMainLevel", 1);
+    const int level = HighestMainLevel();
     if (level != kFirstRatingLevel && level != kLastRatingLevel) return;
     const std::string shownKey = fmt::format("ShowStoreScoreLevel_{}", level - 2);
     if (store.GetInt(shownKey) != 0) return;

@@ -1,0 +1,73 @@
+#include "menus/pages/MenuManager.h"
+
+#include "core/AudioManager.h"
+#include "core/GameGlobal.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/store/Store.h"
+#include "menus/Items.h"
+#include "menus/pages/MenuHelpCanvas.h"
+
+namespace stillpoint {
+namespace {
+
+MenuHelpCanvas& CreateTutorial() {
+    return *Scene::Get().Instantiate("Prefabs/MenuHelpCanvas")->Get<MenuHelpCanvas>();
+}
+
+} // namespace
+
+void MenuManager::OnStart() {
+    instance = this;
+    Time::Get().SetScale(1);
+    if (!GameGlobal::instance) {
+        GameGlobal::Create();
+        ToCoverMenu();
+    } else if (GameGlobal::instance->IsMenuToMap()) {
+        ToMapMenu();
+    } else if (GameGlobal::instance->IsMenuToMain()) {
+        ToMainMenu();
+    }
+}
+
+void MenuManager::OnFrame() {
+    if (mIsPlayBGM || !GameGlobal::instance || !GameGlobal::instance->Music || !AudioManager::instance) return;
+    mIsPlayBGM = true;
+    AudioManager::instance->SetBackgroundMusicMute(false);
+    AudioManager::instance->PlayBackgroundMusic("menu_bgm");
+}
+
+void MenuManager::ToCoverMenu() {
+    ShowPage(CoverMenu);
+}
+
+void MenuManager::ToMainMenu() {
+    ShowPage(MainMenu);
+    if (Store::Get().GetInt(MenuHelpCanvas::kHelp1DoneKey) == 0) {
+        CreateTutorial().StartHelp1();
+    } else {
+        GameGlobal::instance->ShowStoreScore();
+    }
+    GameGlobal::instance->ShowPopUpAd();
+}
+
+void MenuManager::ToMapMenu() {
+    ShowPage(MapMenu);
+    GameGlobal& global = *GameGlobal::instance;
+    if (global.IsUnlockItem(FirstRewardWeapon()) && Store::Get().GetInt(MenuHelpCanvas::kHelp2DoneKey) == 0) {
+        CreateTutorial().StartHelp2();
+    } else {
+        global.ShowStoreScore();
+    }
+    global.ShowPopUpAd();
+}
+
+void MenuManager::ToWarehouseMenu() {
+    ShowPage(WarehouseMenu);
+}
+
+void MenuManager::ShowPage(const Ref<Object>& shown) {
+    for (const Ref<Object>& page : {CoverMenu, MainMenu, MapMenu, WarehouseMenu}) page->SetActive(page == shown);
+}
+
+} // namespace stillpoint
