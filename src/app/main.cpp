@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/Log.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/render/Renderer.h"
+#include "platform/DeviceHost.h"
+#include "platform/Events.h"
+#include "platform/FramePacer.h"
+#include "platform/Window.h"
+
+namespace stillpoint {
+namespace {
+
+constexpr int kExitNoDevice = 1;
+constexpr int kExitBadOption = 2;
+
+std::string ChooseSaveFile(const Options& options) {
+    if (!options.SaveFile.empty()) return options.SaveFile;
+    if (const auto folder = UserDataFolder()) return *folder + "save.db";
+    Log("There is no data folder to save in, so progress will be lost; --save FILE names another place.");
+    return GameSetup().SaveFile;
+}
+
+void Play(const Options& options) {
+    Window window(options.Width, options.Height, Window::Kind::OnDisplay);
+    DeviceHost host({options.Width, options.Height});
+    Renderer renderer(options.Width, options.Height);
+    Game game(
+        {.Seed = std::random_device()(), .SaveFile = ChooseSaveFile(options), .SettingsFile = options.SettingsFile});
+    SoundDevice sound;
+
+    using Clock = FramePacer::Clock;
+    Clock::time_point lastFrame = Clock::now();
+    FramePacer pacer(lastFrame);
+    while (PumpEvents()) {
+        const Clock::time_point now = Clock::now();
+        game.RunFrame(std::chrono::duration<float>(now - lastFrame).count(), [&] {
+            renderer.Draw();
+            window.Present();
+        });
+        lastFrame = now;
+        sound.Update();
+
+        window.SetVerticalSync(
+            FramePacer::SyncCount(host.VerticalSyncCount, window.RefreshRate(), host.TargetFrameRate));
+        std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), host.TargetFrameRate));
+    }
+}
+
+int Run(std::span<const std::string_view> words) {
+    try {
+        const Options options = Options::Parse(words);
+        if (options.WantsHelp) {
+            std::fputs(Options::Help(), stdout);
+        } else {
+            CloseOnSignals();
+            Play(options);
+        }
+        return 0;
+    } catch (const OptionError& error) {
+        LogLine(error.what());
+        return kExitBadOption;
+    } catch (const DeviceError& error) {
+        LogLine(error.what());
+        return kExitNoDevice;
+    }
+}
+
+} // namespace
+} // namespace stillpoint
+
+int main(int argc, char** argv) {
+    return stillpoint::Run(std::vector<std::string_view>(argv + 1, argv + argc));
+}
