@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/screens/services/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
 #include "engine/scene/Catalogue.h"
 
@@ -18,6 +19,7 @@ void RegisterContent(Catalogue& catalogue) {
     // The menu scene and its windows
 
     // The screens of the core and the services
+    screens::RegisterServiceScreens(catalogue);
 }
 
 } // namespace stillpoint

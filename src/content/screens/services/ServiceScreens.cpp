@@ -1,0 +1,63 @@
+#include "content/screens/services/ServiceScreens.h"
+
+#include "content/screens/kit/Kit.h"
+#include "content/screens/kit/Motion.h"
+#include "core/FPSDisplay.h"
+#include "core/LoadAsyncScene.h"
+#include "core/TipCanvas.h"
+#include "engine/scene/Catalogue.h"
+#include "engine/scene/Scene.h"
+#include "services/local/AdScreens.h"
+#include "services/local/LocalAds.h"
+
+namespace stillpoint::screens {
+namespace {
+
+void BuildTip(Object& root) {
+    root.Add<Canvas>(order::kTip);
+    Object& pill = AddSurface(root, "Tip", Centered({0, 60}, {460, 60}), Surface::Pill).Owner();
+    pill.Add<Entrance>(Entrance::From{.Scale = 0.8f, .Seconds = 0.15f});
+
+    TipCanvas& tip = root.Add<TipCanvas>();
+    tip.TipObject = pill;
+    tip.TipText = AddLabel(pill, "Text", Stretched(28, 0, 28, 0), "", kHeadingSize);
+}
+
+void BuildLoadingScene() {
+    Object& root = Scene::Get().Create("Loading");
+    root.Add<Canvas>(order::kLoading);
+    AddFill(root, "Background", Stretched(), kDeepTeal);
+    AddImage(root, "Glow", Centered({0, 50}, {760, 760}), "Kit/Glow", kTeal);
+    AddCog(root, Centered({-46, 70}, {180, 180}), 60);
+    AddCog(root, Centered({84, 10}, {120, 120}), -90);
+    root.Add<LoadAsyncScene>().progress = AddHeadline(root, "Progress", Centered({0, -120}, {400, 60}), "");
+}
+
+void BuildFrameRateOverlay(Object& root) {
+    root.Add<Canvas>(order::kLoading);
+    root.Add<FPSDisplay>().Label = AddGroup(root, "Label").Add<Text>();
+}
+
+void BuildAdDebugger(Object& root) {
+    root.Add<Canvas>(order::kAd).IsCover = true;
+    AddFill(root, "Background", Stretched(), kDeepTeal).Area().BlocksTouches = true;
+    AddHeadline(root, "Title", Centered({0, 220}, {760, 60}), "Mediation debugger");
+    Object& well = AddSurface(root, "Units", Centered({0, 20}, {760, 240}), Surface::Well).Owner();
+
+    AdDebugger& debugger = root.Add<AdDebugger>();
+    debugger.Report = AddParagraph(well, "Report", Stretched(40), "", kHeadingSize);
+    debugger.Report->Style.Horizontal = Align::Start;
+    debugger.CloseButton = AddButton(root, "DebuggerCloseButton", Centered({0, -200}, kButtonSize), "CLOSE");
+}
+
+} // namespace
+
+void RegisterServiceScreens(Catalogue& catalogue) {
+    catalogue.AddTemplate("Prefabs/Menu/TipCanvas", BuildTip);
+    catalogue.AddScene(kLoadingScene, {BuildLoadingScene});
+    catalogue.AddTemplate(kFrameRateOverlay, BuildFrameRateOverlay);
+    catalogue.AddTemplate(LocalAds::kCardPath, BuildAdCard);
+    catalogue.AddTemplate(LocalAds::kDebuggerPath, BuildAdDebugger);
+}
+
+} // namespace stillpoint::screens
