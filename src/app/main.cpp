@@ -9,9 +9,9 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/render/Renderer.h"
 #include "platform/DeviceHost.h"
+#include "platform/DeviceWindow.h"
 #include "platform/Events.h"
 #include "platform/FramePacer.h"
-#include "platform/Window.h"
 
 namespace stillpoint {
 namespace {
@@ -27,7 +27,7 @@ std::string ChooseSaveFile(const Options& options) {
 }
 
 void Play(const Options& options) {
-    Window window(options.Width, options.Height, Window::Kind::OnDisplay);
+    DeviceWindow window(options.Width, options.Height, DeviceWindow::Kind::OnDisplay);
     DeviceHost host({options.Width, options.Height});
     Renderer renderer(options.Width, options.Height);
     Game game(

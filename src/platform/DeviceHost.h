@@ -9,7 +9,7 @@ struct _SDL_Haptic;
 
 namespace stillpoint {
 
-/// The real device. It must not outlive the Window.
+/// The real device. It must not outlive the DeviceWindow.
 class DeviceHost : public Host {
 public:
     explicit DeviceHost(Vec2 screenSize) : mScreenSize(screenSize) {}

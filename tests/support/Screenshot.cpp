@@ -5,17 +5,17 @@
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
-#include "platform/Window.h"
+#include "platform/DeviceWindow.h"
 
 namespace stillpoint {
 namespace {
 
 struct Studio {
     explicit Studio(glm::ivec2 size)
-        : Size(size), Surface(size.x, size.y, Window::Kind::Offscreen), Painter(size.x, size.y) {}
+        : Size(size), Surface(size.x, size.y, DeviceWindow::Kind::Offscreen), Painter(size.x, size.y) {}
 
     glm::ivec2 Size;
-    Window Surface;
+    DeviceWindow Surface;
     Renderer Painter;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/Window.h"
+#include "platform/DeviceWindow.h"
 
 #include <SDL.h>
 
@@ -15,7 +15,7 @@ bool ShowsNothing() {
 
 } // namespace
 
-Window::Window(int width, int height, Kind kind) {
+DeviceWindow::DeviceWindow(int width, int height, Kind kind) {
     // A finger is not a mouse as well, nor the mouse a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -46,32 +46,32 @@ Window::Window(int width, int height, Kind kind) {
     SDL_StopTextInput();
 }
 
-Window::~Window() {
+DeviceWindow::~DeviceWindow() {
     Close();
 }
 
-void Window::Present() {
+void DeviceWindow::Present() {
     SDL_GL_SwapWindow(mWindow);
 }
 
-int Window::RefreshRate() const {
+int DeviceWindow::RefreshRate() const {
     SDL_DisplayMode mode;
     return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(mWindow), &mode) == 0 ? mode.refresh_rate : 0;
 }
 
-void Window::SetVerticalSync(int count) {
+void DeviceWindow::SetVerticalSync(int count) {
     if (count == mVerticalSync) return;
     mVerticalSync = count;
     SDL_GL_SetSwapInterval(count);
 }
 
-void Window::GiveUp(const char* what) {
+void DeviceWindow::GiveUp(const char* what) {
     const std::string message = std::string(what) + " (" + SDL_GetError() + ").";
     Close();
     throw DeviceError(message);
 }
 
-void Window::Close() {
+void DeviceWindow::Close() {
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
     SDL_Quit();

@@ -13,7 +13,7 @@ public:
 };
 
 /// A window of a fixed size whose OpenGL ES 3.0 context is current. There can be only one at a time.
-class Window {
+class DeviceWindow {
 public:
     enum class Kind {
         OnDisplay,
@@ -22,10 +22,10 @@ public:
     };
 
     /// Throws a DeviceError where there is no display or no OpenGL.
-    Window(int width, int height, Kind kind);
-    ~Window();
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
+    DeviceWindow(int width, int height, Kind kind);
+    ~DeviceWindow();
+    DeviceWindow(const DeviceWindow&) = delete;
+    DeviceWindow& operator=(const DeviceWindow&) = delete;
 
     /// Shows what was drawn.
     void Present();
