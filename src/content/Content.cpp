@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/models/ItemPictures.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
 #include "engine/scene/Catalogue.h"
@@ -11,6 +12,7 @@ void RegisterContent(Catalogue& catalogue) {
     sounds::Register(catalogue);
 
     // Models, effects and item pictures
+    models::AddItemPictures(catalogue);
 
     // Level templates
 

@@ -7,7 +7,7 @@ namespace stillpoint::models {
 
 enum class Barrel { PowderKeg, Boiler };
 
-/// Adds a barrel whose axis is +z, with its foot at the origin. Returns its bounds.
+/// Adds a barrel whose axis is +z, centred on the origin: the keg 0.7 long, the boiler 1.1. Returns its bounds.
 Extent AddBarrel(Object& root, Barrel kind);
 
 } // namespace stillpoint::models

@@ -1,0 +1,183 @@
+#include "content/animations/ArmMoves.h"
+
+#include "content/animations/Posing.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Catalogue.h"
+
+namespace stillpoint::animations {
+namespace {
+
+/// Unturned, a fist has its thumb on top and its knuckles ahead.
+struct Hand {
+    Vec3 Position;
+    Vec3 Angles;
+    /// The way from the wrist to the elbow.
+    Vec3 ToElbow{0.35f, -0.55f, -1};
+};
+
+struct Hands {
+    Hand Right;
+    /// Below the view unless it has something to do.
+    Hand Left{{-0.34f, -0.62f, 0.42f}, {-20, 10, -30}, {-0.35f, -0.55f, -1}};
+};
+
+using Poses = Keyframes<Hands>;
+
+Hand Mirrored(const Hand& hand) {
+    const Vec3 flip{-1, 1, 1};
+    return {hand.Position * flip, hand.Angles * -flip, hand.ToElbow * flip};
+}
+
+Hands Shifted(Hands hands, Vec3 by) {
+    hands.Right.Position += by;
+    hands.Left.Position += by;
+    return hands;
+}
+
+/// The right hand is open between the two times of `open`.
+Clip Through(const Poses& keys, Vec2 open = {}) {
+    Clip clip = Bake(keys.back().Time, [&](float time) {
+        const Hands hands = PoseAt(keys, time);
+        const auto grip = [](const Hand& hand) { return Frame{hand.Position, FromEuler(hand.Angles)}; };
+        const auto sleeve = [&](const Hand& hand, float side) {
+            return Frame{{0.018f * side, -0.004f, -0.075f}, LookRotation(Inverse(grip(hand).Rotation) * -hand.ToElbow)};
+        };
+        return std::vector<JointPose>{{"Right", grip(hands.Right)},
+                                      {"Right/Sleeve", sleeve(hands.Right, 1)},
+                                      {"Left", grip(hands.Left)},
+                                      {"Left/Sleeve", sleeve(hands.Left, -1)}};
+    });
+    return clip.Active("Right/Open", {{0, false}, {open.x, true}, {open.y, false}})
+        .Active("Right/Fist", {{0, true}, {open.x, false}, {open.y, true}});
+}
+
+Clip Breathing(const Hands& hands) {
+    return Through({{0, hands}, {1.1f, Shifted(hands, {0.002f, -0.009f, 0})}, {2.2f, hands}}).Loop();
+}
+
+// Fists
+
+constexpr Hand kGuard{{0.27f, -0.225f, 0.62f}, {-32, -14, 42}, {0.35f, -0.8f, -0.8f}};
+
+Hands Fists() {
+    return {kGuard, Mirrored({kGuard.Position + Vec3(0, 0.01f, 0.05f), kGuard.Angles, kGuard.ToElbow})};
+}
+
+Clip Punch(bool left) {
+    const Hand out{{0.07f, -0.11f, 1}, {-10, -10, 84}, {0.38f, -0.3f, -1}};
+    const Hand back{{0.33f, -0.3f, 0.54f}, kGuard.Angles, kGuard.ToElbow};
+    const Hands landed = left ? Hands{back, Mirrored(out)} : Hands{out, Mirrored(back)};
+    return Through(
+        {{0, Fists()}, {0.07f, landed, Ease::Out}, {0.13f, Shifted(landed, {0, 0, -0.03f})}, {0.34f, Fists()}});
+}
+
+// Melee
+
+constexpr Hands kBladeReady{{{0.34f, -0.3f, 0.7f}, {6, -38, 6}}};
+
+Clip Slash(bool backhand) {
+    const Hand high{{0.46f, -0.08f, 0.68f}, {0, -10, -42}, {0.3f, -0.7f, -0.8f}};
+    const Hand across{{0.04f, -0.14f, 0.86f}, {-5, -55, -72}, {0.7f, -0.4f, -1}};
+    const Hand low{{-0.3f, -0.36f, 0.7f}, {22, -125, -75}, {1, -0.3f, -0.7f}};
+    const Hand drawn{{-0.16f, -0.14f, 0.66f}, {0, -35, 55}, {1, -0.6f, -0.5f}};
+    const Hand returning{{0.14f, -0.19f, 0.88f}, {0, 40, 78}, {0.3f, -0.4f, -1}};
+    const Hand wide{{0.52f, -0.32f, 0.7f}, {15, 110, 75}, {-0.1f, -0.4f, -1}};
+    return Through({{0, kBladeReady},
+                    {0.04f, {backhand ? drawn : high}, Ease::Out},
+                    {0.1f, {backhand ? returning : across}, Ease::Linear},
+                    {0.17f, {backhand ? wide : low}, Ease::Out},
+                    {0.36f, kBladeReady}});
+}
+
+// Guns
+
+/// `kick` runs from 0 to 1, the height of the recoil.
+Hands Pistol(float kick = 0) {
+    return {{Vec3(0.25f, -0.27f, 0.62f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-2 - 22 * kick, -7, 0}}};
+}
+
+/// The left hand cups the gun `foreGrip` ahead of the right.
+Hands LongGun(float kick = 0, float foreGrip = 0.3f) {
+    const Hand right{Vec3(0.24f, -0.29f, 0.54f) + Vec3(0, 0.008f, -0.06f) * kick, {-3 - 6 * kick, -8, 0}};
+    const Vec3 support = right.Position + FromEuler(right.Angles) * Vec3(0, 0.06f, foreGrip);
+    return {right, {support, {-40, 78, 90}, {-0.7f, -0.6f, -0.75f}}};
+}
+
+Clip Burst() {
+    Poses keys{{0, LongGun()}};
+    for (const float shot : {0.1f, 0.21f, 0.32f})
+        keys.insert(keys.end(), {{shot, LongGun()}, {shot + 0.03f, LongGun(0.7f), Ease::Out}});
+    keys.push_back({0.44f, LongGun()});
+    return Through(keys);
+}
+
+Clip FireAndPump() {
+    return Through({{0, LongGun()},
+                    {0.05f, LongGun(2), Ease::Out},
+                    {0.2f, LongGun(0.4f)},
+                    {0.32f, LongGun(0.7f, 0.2f)},
+                    {0.48f, LongGun()}});
+}
+
+// Throws
+
+constexpr Hands kPieceReady{{{0.31f, -0.25f, 0.64f}, {-4, -16, 8}}};
+constexpr Hand kRelease{{0.1f, -0.13f, 0.9f}, {8, -12, 55}, {0.4f, -0.4f, -1}};
+constexpr Hand kSpent{{0.12f, -0.36f, 0.78f}, {35, -25, 60}, {0.4f, -0.2f, -1}};
+
+// The weapon leaves the hand at 0.2 s.
+Clip Hurl() {
+    const Hand raised{{0.42f, -0.04f, 0.52f}, {-48, -10, -10}, {0.25f, -1, -0.3f}};
+    return Through({{0, kBladeReady},
+                    {0.11f, {raised}, Ease::Out},
+                    {0.2f, {kRelease}, Ease::In},
+                    {0.4f, {kSpent}},
+                    {1.2f, Fists()}},
+                   {0.2f, 0.6f});
+}
+
+// A piece leaves the hand at once, so these are all follow-through.
+Clip Flick() {
+    return Through({{0, kPieceReady}, {0.05f, {kRelease}, Ease::Out}, {0.16f, {kSpent}}, {0.3f, Fists()}},
+                   {0.01f, 0.2f});
+}
+
+Clip FlickAndDraw() {
+    const Hand atBelt{{0.3f, -0.66f, 0.56f}, {30, -20, 20}};
+    return Through(
+        {{0, kPieceReady}, {0.04f, {kRelease}, Ease::Out}, {0.13f, {atBelt}}, {0.28f, kPieceReady, Ease::Out}});
+}
+
+} // namespace
+
+void AddArmStates(Animator& animator) {
+    const auto add = [&](int type, const std::string& action, std::function<Clip()> make, int nextType = -1) {
+        const auto name = [](int of, const std::string& doing) { return "weapon_" + std::to_string(of) + "_" + doing; };
+        const auto clip = Catalogue::Get().Shared<Clip>("Animations/Arms/" + name(type, action), std::move(make));
+        animator.AddState({name(type, action), clip, nextType < 0 ? "" : name(nextType, "idle")});
+    };
+    const Hands ready[] = {Fists(), kBladeReady, Pistol(), LongGun(), LongGun(), kPieceReady, kPieceReady, kPieceReady};
+    for (int type = 0; const Hands& hands : ready) add(type++, "idle", [hands] { return Breathing(hands); });
+
+    add(
+        0, "attack_1", [] { return Punch(false); }, 0);
+    add(
+        0, "attack_2", [] { return Punch(true); }, 0);
+    add(
+        1, "attack_1", [] { return Slash(false); }, 1);
+    add(
+        1, "attack_2", [] { return Slash(true); }, 1);
+    add(1, "throw", Hurl, 0);
+    add(
+        2, "shoot",
+        [] {
+            return Through({{0, Pistol()}, {0.04f, Pistol(1), Ease::Out}, {0.24f, Pistol()}});
+        },
+        2);
+    add(3, "shoot", Burst, 3);
+    add(4, "shoot", FireAndPump, 4);
+    for (const int type : {5, 6, 7}) add(type, "throw", Flick, 0);
+    add(7, "throw_1", FlickAndDraw, 7);
+}
+
+} // namespace stillpoint::animations

@@ -1,0 +1,111 @@
+#include "content/models/ItemPictures.h"
+
+#include "content/animations/EnemyMoves.h"
+#include "content/models/AutomatonShapes.h"
+#include "content/models/Emitters.h"
+#include "content/models/HandShapes.h"
+#include "content/models/Portrait.h"
+#include "content/models/Weapons.h"
+#include "engine/scene/Catalogue.h"
+#include "engine/ui/Picture.h"
+
+// Each subject is set up to be seen along +z.
+namespace stillpoint::models {
+namespace {
+
+constexpr Vec2 kPictureSize{256, 192};
+
+/// Points to the upper right, showing its flank or, if it lies flat, its face.
+Modeller WeaponSubject(std::string key, float rise, bool liesFlat) {
+    return [=](MeshBuilder& m) {
+        m.At({.Angles = {-14, 0, rise}}, [&] { m.Append(*WeaponMesh(key), {.Angles = {0, 102, liesFlat ? -90 : 0}}); });
+    };
+}
+
+void Fists(MeshBuilder& m) {
+    m.MirrorX([&] {
+        m.At({{0.105f, 0, 0}, {0, 0, 12}}, [&] {
+            m.At({.Angles = {-100, 0, 0}}, [&] {
+                m.At({.Angles = {0, 0, -70}}, [&] {
+                    Fist(m);
+                    m.At({{0.018f, 0, -0.075f}, {}, {1, 1, 0.7f}}, [&] { Sleeve(m, 0.27f); });
+                });
+            });
+        });
+    });
+}
+
+/// A star of light with the shapes flying from it by turns.
+void Burst(MeshBuilder& m, Color light, const std::vector<SharedMesh>& shapes, const std::vector<Color>& colors) {
+    m.Extrude({0, 0, 1}, StarOutline(9, 0.85f, 0.48f), 0.01f, Glowing(light));
+    m.Extrude({0, 0, 0.9f}, StarOutline(9, 0.55f, 0.3f), 0.01f, Glowing(Rgb(0xfffbe8)));
+    constexpr int kPieces = 8;
+    for (int i = 0; i < kPieces; ++i) {
+        const float angle = 2 * kPi * (i + 0.3f) / kPieces;
+        const Placement place{Vec3(1.15f * std::cos(angle), 0.82f * std::sin(angle), 0),
+                              {20, 25.0f * (i % 3 - 1), Degrees(angle) - 60},
+                              Vec3(i % 2 ? 0.62f : 0.76f)};
+        const Color color = colors[i % colors.size()];
+        const auto tint = [&](Vec3, Paint paint) {
+            paint.Tint = {paint.Tint.R * color.R, paint.Tint.G * color.G, paint.Tint.B * color.B};
+            return paint;
+        };
+        m.Repaint(tint, [&] { m.Append(*shapes[i % shapes.size()], place); });
+    }
+}
+
+void Cogs(MeshBuilder& m) {
+    Burst(m, Rgb(0xffb02e), {CogBit(), SpringBit(), CogBit(), ShardBit()},
+          {kBrass.Tint, kSteel.Tint, kCopper.Tint, kRed.Tint});
+}
+
+void Sweets(MeshBuilder& m) {
+    Burst(m, Rgb(0xff8fbf), {SweetBit(), SweetBit(), LollipopBit(), StarBit()},
+          {Rgb(0x4fe0c0), Rgb(0x9d7bff), Color{}, Rgb(0xffd84a)});
+}
+
+/// The knife enemy and the gun enemy of a look, side by side. A look may have only one of them.
+Modeller LookSubject(std::string knife, std::string gun) {
+    return [=](MeshBuilder& m) {
+        m.At({.Angles = {-6, 0, 0}}, [&] {
+            if (!knife.empty()) {
+                m.At({{-0.42f, 0, 0}, {0, 168, 0}},
+                     [&] { PosedAutomaton(m, CostumeOf(knife), animations::Brandishing(), *WeaponMesh("Weapon1")); });
+            }
+            if (!gun.empty()) {
+                m.At({{0.42f, 0, 0}, {0, 192, 0}, {-1, 1, 1}},
+                     [&] { PosedAutomaton(m, CostumeOf(gun), animations::Shouldering(), *WeaponMesh("Weapon3")); });
+            }
+        });
+    };
+}
+
+} // namespace
+
+void AddItemPictures(Catalogue& catalogue) {
+    const auto add = [&](const std::string& key, Modeller subject) {
+        catalogue.AddMedia<Picture>("Images/Weapon/" + key, [subject] {
+            return Picture(kPictureSize, [subject](float scale) {
+                MeshBuilder m;
+                subject(m);
+                const Vec2 pixels = glm::ceil(kPictureSize * scale);
+                return DrawPortrait(m.Build(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+            });
+        });
+    };
+    add("Weapon0", Fists);
+    for (const char* key : {"Weapon1", "Weapon1_1", "Weapon1_2"}) add(key, WeaponSubject(key, 33, false));
+    for (const char* key : {"Weapon2", "Weapon2_1", "Weapon3", "Weapon4"}) add(key, WeaponSubject(key, 16, false));
+    for (const char* key :
+         {"Weapon7", "Weapon7_1", "Weapon7_2", "Weapon7_3", "Weapon7_4", "Weapon7_5", "Weapon7_6", "Weapon7_7"})
+        add(key, WeaponSubject(key, 35, true));
+    add("Effect1", Cogs);
+    add("Effect2", Sweets);
+    add("Avater1", LookSubject("EnemyKnife", "EnemyGun"));
+    add("Avater2", LookSubject("EnemyKnifeBlue", "EnemyGunRed_0"));
+    add("Avater3", LookSubject("", "EnemyGunMask_1"));
+    add("Avater4", LookSubject("EnemyKnifeBlackMask", ""));
+    add("Avater5", LookSubject("EnemyKnifeBoBi", "EnemyGunBoBi"));
+}
+
+} // namespace stillpoint::models
