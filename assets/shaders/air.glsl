@@ -1,4 +1,4 @@
-// What lies between a surface and the eye. Shared by the fragment shaders that draw the world.
+// What lies between a surface and the eye.
 
 uniform vec3 uHazeColor;
 uniform vec2 uHazeRamp; // From depth to 0..1: factor, offset.
@@ -10,8 +10,7 @@ float Haze(float depth) {
 }
 
 // Slightly darker corners hold the eye in the middle.
-float Vignette() {
-    vec2 fromMiddle = gl_FragCoord.xy * uPixelToScreen - 1.0;
-    float away = dot(fromMiddle, fromMiddle);
+float Vignette(vec2 fromMiddle) {
+    float away = min(dot(fromMiddle, fromMiddle), 2.0);
     return 1.0 - 0.045 * away * away;
 }

@@ -8,5 +8,6 @@ out vec4 oColor;
 void main() {
     float inside = max(1.0 - dot(vUvDepth.xy, vUvDepth.xy), 0.0);
     vec4 color = vTint * (inside * inside);
-    oColor = vec4(mix(color.rgb, uHazeColor * color.a, Haze(vUvDepth.z)) * Vignette(), color.a);
+    color.rgb = mix(color.rgb, uHazeColor * color.a, Haze(vUvDepth.z));
+    oColor = vec4(color.rgb * Vignette(gl_FragCoord.xy * uPixelToScreen - 1.0), color.a);
 }

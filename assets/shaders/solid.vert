@@ -14,14 +14,13 @@ uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform float uShadowLift; // Keeps a surface from shadowing itself.
 uniform float uReach; // Below 1, takes the light from nearer the eye: arms may be inside a wall.
-
-out vec4 vShaded; // w is the depth.
-out vec3 vSunlit;
-out vec3 vShadow;
-#ifdef LAMPS
 uniform vec4 uToLamps; // From (x, z) to the lamp map: factor, offset.
-out vec3 vLampTint;
-out vec3 vLamp; // z is the height.
+
+#ifdef PER_CORNER
+out vec3 vColor;
+#else
+out vec4 vShaded;
+out vec3 vSunlit, vInShadowMap, vLampTint, vInLampMap;
 #endif
 
 // From linear light to the screen, rolling off toward white where it would clip.
@@ -50,14 +49,23 @@ void main() {
     vec3 sun = albedo * max(facing, 0.0) + (albedo + 0.3) * (shine * glint * glint * clamp(facing * 6.0, 0.0, 1.0));
 
     gl_Position = uToClip * vec4(aPosition, 1.0);
-    vShaded = vec4(mix(Develop(shaded), aTint, glow), gl_Position.w);
-    vSunlit = mix(Develop(shaded + sun * uSunlight), aTint, glow);
-
     vec3 litAt = mix(uEye, aPosition, uReach);
-    vShadow = (uToShadow * vec4(litAt + aNormal * uShadowLift, 1.0)).xyz;
-#ifdef LAMPS
-    vLampTint = aTint * (1.0 - glow) * (0.8 + 0.2 * aNormal.y + 0.1 * aNormal.x);
+
+    Surface surface;
+    surface.shaded = vec4(mix(Develop(shaded), aTint, glow), gl_Position.w);
+    surface.sunlit = mix(Develop(shaded + sun * uSunlight), aTint, glow);
+    surface.inShadowMap = (uToShadow * vec4(litAt + aNormal * uShadowLift, 1.0)).xyz;
+    surface.lampTint = aTint * (1.0 - glow) * (0.8 + 0.2 * aNormal.y + 0.1 * aNormal.x);
     // Looking up the light a step in front of a face makes the side toward a lamp the brighter one.
-    vLamp = vec3((litAt.xz + aNormal.xz * 0.7) * uToLamps.xy + uToLamps.zw, litAt.y);
+    surface.inLampMap = vec3((litAt.xz + aNormal.xz * 0.7) * uToLamps.xy + uToLamps.zw, litAt.y);
+
+#ifdef PER_CORNER
+    vColor = Shade(surface, gl_Position.xy / max(gl_Position.w, 0.01));
+#else
+    vShaded = surface.shaded;
+    vSunlit = surface.sunlit;
+    vInShadowMap = surface.inShadowMap;
+    vLampTint = surface.lampTint;
+    vInLampMap = surface.inLampMap;
 #endif
 }

@@ -15,7 +15,6 @@ struct Renderer::Painters {
 
 Renderer::Renderer(int width, int height)
     : mWidth(width), mHeight(height), mPainters(std::make_unique<Painters>(glm::ivec2(width, height))) {
-    glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

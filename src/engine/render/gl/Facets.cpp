@@ -12,8 +12,9 @@ Facets::Facets(const Mesh& mesh) {
     for (std::uint32_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
         const std::uint32_t* corners = &mesh.Indices[i];
         const Vec3 origin = mesh.Vertices[corners[0]].Position;
-        const Vec3 area =
-            Cross(mesh.Vertices[corners[1]].Position - origin, mesh.Vertices[corners[2]].Position - origin);
+        const Vec3 toSecond = mesh.Vertices[corners[1]].Position - origin;
+        const Vec3 toThird = mesh.Vertices[corners[2]].Position - origin;
+        const Vec3 area = Cross(toSecond, toThird);
         if (Length(area) == 0) continue;
         const Vec3 normal = area / Length(area);
         const auto [first, last] = std::minmax({corners[0], corners[1], corners[2]});
@@ -30,6 +31,7 @@ Facets::Facets(const Mesh& mesh) {
         facet.FirstVertex = std::min(facet.FirstVertex, first);
         facet.VertexCount = end - facet.FirstVertex;
         facet.IndexCount += 3;
+        facet.Width = std::max({facet.Width, Length(toSecond), Length(toThird), Distance(toSecond, toThird)});
     }
     mFacets.shrink_to_fit();
     if (!mFacets.empty()) Divide(mesh, mFacets);

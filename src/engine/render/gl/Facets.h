@@ -8,12 +8,16 @@ namespace stillpoint {
 
 /// A run of a mesh's triangles that lie in one plane, and so face the eye or turn away from it together.
 struct Facet {
-    /// Positive on the side from which the facet shows.
+    /// `viewer` is a point with w = 1 or a direction with w = 0.
+    bool Faces(const Vec4& viewer) const { return glm::dot(Plane, viewer) > 0; }
+
     Vec4 Plane;
     std::uint32_t FirstVertex = 0;
     std::uint32_t VertexCount = 0;
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
+    /// The longest edge of its triangles.
+    float Width = 0;
 };
 
 /// Facets that lie close together, and so are in or out of view together.

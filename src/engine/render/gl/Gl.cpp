@@ -1,5 +1,6 @@
 #include "engine/render/gl/Gl.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr GLsizei kLongestMessage = 2048;
 
-void AttachShader(GLuint program, GLenum stage, std::initializer_list<const char*> files, const std::string& defines) {
+void AttachShader(GLuint program, GLenum stage, Program::Files files, const std::string& defines) {
     std::string source = "#version 300 es\nprecision highp float;\n" + defines;
     for (const char* name : files) {
         const std::string path = AssetPath(std::string("shaders/") + name);
@@ -34,6 +35,19 @@ void AttachShader(GLuint program, GLenum stage, std::initializer_list<const char
     glDeleteShader(shader);
 }
 
+/// Keeps the bound buffer's memory while the bytes fit into its `room`.
+void Refill(GLenum target, std::span<const std::byte> bytes, std::size_t& room) {
+    if (bytes.empty()) return;
+    if (bytes.size() > room) {
+        room = bytes.size() * 3 / 2;
+        glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    void* memory = glMapBufferRange(target, 0, std::ssize(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!memory) Fail("The graphics driver is out of memory");
+    std::memcpy(memory, bytes.data(), bytes.size());
+    glUnmapBuffer(target);
+}
+
 } // namespace
 
 Texture::Texture() {
@@ -53,9 +67,8 @@ void Texture::SetPixels(int width, int height, const std::uint8_t* rgba) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-Program::Program(const char* vertexFile, std::initializer_list<const char*> fragmentFiles, const std::string& defines)
-    : mName(glCreateProgram()) {
-    AttachShader(mName, GL_VERTEX_SHADER, {vertexFile}, defines);
+Program::Program(Files vertexFiles, Files fragmentFiles, const std::string& defines) : mName(glCreateProgram()) {
+    AttachShader(mName, GL_VERTEX_SHADER, vertexFiles, defines);
     AttachShader(mName, GL_FRAGMENT_SHADER, fragmentFiles, defines);
     glLinkProgram(mName);
     GLint linked = GL_FALSE;
@@ -63,7 +76,7 @@ Program::Program(const char* vertexFile, std::initializer_list<const char*> frag
     if (!linked) {
         char message[kLongestMessage] = "";
         glGetProgramInfoLog(mName, kLongestMessage, nullptr, message);
-        Fail(fmt::format("Cannot link {}: {}", vertexFile, message));
+        Fail(fmt::format("Cannot link {}: {}", *std::prev(vertexFiles.end()), message));
     }
 }
 
@@ -79,12 +92,11 @@ Stream::Stream(int stride, std::initializer_list<Attribute> attributes) {
     }
 }
 
-void Stream::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const {
+void Stream::Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
     glBindVertexArray(mArray);
     glBindBuffer(GL_ARRAY_BUFFER, mVertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
-    if (indices.empty()) return;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, vertices, mVertexRoom);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), mIndexRoom);
 }
 
 } // namespace stillpoint::gl

@@ -42,8 +42,10 @@ public:
 
 class Program {
 public:
-    /// From files in assets/shaders; the fragment shader's are joined. `defines` goes before both shaders.
-    Program(const char* vertexFile, std::initializer_list<const char*> fragmentFiles, const std::string& defines = "");
+    using Files = std::initializer_list<const char*>;
+
+    /// Each shader is `defines` and then its files in assets/shaders, joined.
+    Program(Files vertexFiles, Files fragmentFiles, const std::string& defines = "");
     ~Program() { glDeleteProgram(mName); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -78,12 +80,14 @@ public:
     Stream(int stride, std::initializer_list<Attribute> attributes);
 
     /// Leaves the stream bound.
-    void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices = {}) const;
+    void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices = {});
 
 private:
     VertexArray mArray;
     Buffer mVertices;
     Buffer mIndices;
+    std::size_t mVertexRoom = 0;
+    std::size_t mIndexRoom = 0;
 };
 
 inline Vec3 ToVec3(Color color) {

@@ -26,7 +26,7 @@ public:
             if (!mView.Sees(patch.Bounds.Transformed(prop.ToWorld))) continue;
             const Vec4 eye = prop.ToLocal * Vec4(mView.Eye, 1);
             for (const Facet& facet : patch.Members) {
-                if (prop.Kind == Shading::Additive || glm::dot(facet.Plane, eye) > 0) AddFacet(prop, facet);
+                if (prop.Kind == Shading::Additive || facet.Faces(eye)) AddFacet(prop, facet);
             }
         }
     }

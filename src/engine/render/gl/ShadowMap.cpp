@@ -40,8 +40,8 @@ ShadowMap::Sheet::Sheet() {
 
 ShadowMap::ShadowMap(const gl::Program& silhouette) : mSilhouette(silhouette) {}
 
-void ShadowMap::Update(const Stage& stage, const View& view, Vec3 toSun, SolidBatch& batch) {
-    toSun.y = std::max(toSun.y, kLowestSun);
+void ShadowMap::Update(const Stage& stage, const View& view) {
+    const Vec3 toSun{view.ToSun.x, std::max(view.ToSun.y, kLowestSun), view.ToSun.z};
     const Vec4 sun(toSun, 0);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 4);
@@ -54,9 +54,9 @@ void ShadowMap::Update(const Stage& stage, const View& view, Vec3 toSun, SolidBa
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
         for (const Prop& prop : stage.Solid) {
-            if (prop.CastsShadow && prop.IsScenery) batch.Add(prop, sun);
+            if (prop.CastsShadow && prop.IsScenery) mBatch.AddFacing(prop, sun);
         }
-        batch.Flush();
+        mBatch.Flush();
         glDisable(GL_SCISSOR_TEST);
         mTouched.set();
     }
@@ -68,9 +68,9 @@ void ShadowMap::Update(const Stage& stage, const View& view, Vec3 toSun, SolidBa
         if (!prop.CastsShadow || prop.IsScenery) continue;
         if (view.DistanceTo(prop.Bounds) > kMovingShadowRange || !view.Sees(WithShadow(prop.Bounds, toSun))) continue;
         MarkTiles(prop.Bounds);
-        batch.Add(prop, sun);
+        mBatch.AddFacing(prop, sun);
     }
-    batch.Flush();
+    mBatch.Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

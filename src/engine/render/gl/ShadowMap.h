@@ -16,7 +16,7 @@ public:
 
     explicit ShadowMap(const gl::Program& silhouette);
 
-    void Update(const Stage& stage, const View& view, Vec3 toSun, SolidBatch& batch);
+    void Update(const Stage& stage, const View& view);
     /// Hands the map to the program in use.
     void Apply(const gl::Program& program) const;
 
@@ -37,6 +37,7 @@ private:
     void RestoreTiles();
 
     const gl::Program& mSilhouette;
+    SolidBatch mBatch;
     Sheet mScenery;
     Sheet mAll;
     std::bitset<kTilesAcross * kTilesAcross> mTouched;

@@ -116,7 +116,8 @@ void AddClouds(SoftShapes& shapes, const Environment& environment, const View& v
 
 } // namespace
 
-Sky::Sky(const Environment& environment, const View& view) {
+Sky::Sky(const View& view) {
+    const Environment& environment = view.Air;
     AddDome(Dome, environment, view);
     if (environment.Stars > 0) AddStars(Bodies, environment.Stars, view);
     if (environment.SunSize > 0) AddSun(Bodies, environment);

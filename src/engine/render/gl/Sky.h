@@ -4,12 +4,11 @@
 
 namespace stillpoint {
 
-class Environment;
 struct View;
 
 /// The shapes of the sky lie about 1 from the origin, to be drawn round the eye and behind everything.
 struct Sky {
-    Sky(const Environment& environment, const View& view);
+    explicit Sky(const View& view);
 
     /// Opaque.
     SoftShapes Dome;

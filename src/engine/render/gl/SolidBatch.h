@@ -11,13 +11,13 @@ class SolidBatch {
 public:
     SolidBatch();
 
-    /// `viewer` is a point with w = 1 or a direction with w = 0; only facets that face it are added.
-    void Add(const Prop& prop, const Patch& patch, Vec4 viewer);
-    void Add(const Prop& prop, Vec4 viewer);
+    void Add(const Prop& prop, const Facet& facet);
+    /// Adds the facets that face `viewer`: a point with w = 1, or a direction with w = 0.
+    void AddFacing(const Prop& prop, Vec4 viewer);
 
     std::size_t VertexCount() const { return mVertexCount; }
     /// Draws what was added with the program in use.
-    void Draw(int instances = 1) const;
+    void Draw(int instances = 1);
     void Clear() { mVertexCount = mIndexCount = 0; }
     void Flush() {
         Draw();

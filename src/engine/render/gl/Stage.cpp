@@ -33,7 +33,8 @@ bool Stage::Place(Prop& prop, const SharedMesh& mesh, const Mat4& toWorld) {
     prop.ToWorld = toWorld;
     prop.ToLocal = glm::affineInverse(toWorld);
     prop.Bounds = mesh->Bounds.Transformed(toWorld);
-    prop.IsMirrored = volume < 0;
+    prop.Scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+    prop.IsMoved = toWorld != Mat4(1);
     return true;
 }
 

@@ -17,7 +17,9 @@ struct Prop {
     Extent Bounds;
     Color Tint;
     Shading Kind = Shading::Lit;
-    bool IsMirrored = false;
+    /// The largest of its three.
+    float Scale = 1;
+    bool IsMoved = false;
     bool CastsShadow = false;
     bool IsScenery = false;
     float OutlineWidth = 0;

@@ -3,7 +3,7 @@
 namespace stillpoint {
 
 UiPainter::UiPainter()
-    : mProgram("flat.vert", {"picture.frag"}),
+    : mProgram({"flat.vert"}, {"picture.frag"}),
       mStream(sizeof(UiVertex), {{3, GL_FLOAT, offsetof(UiVertex, Position)},
                                  {2, GL_FLOAT, offsetof(UiVertex, Uv)},
                                  {4, GL_FLOAT, offsetof(UiVertex, Tint)}}) {}
@@ -36,7 +36,7 @@ void UiPainter::Draw(const DrawList& list, const Mat4& toClip) {
     glDisable(GL_BLEND);
 }
 
-void UiPainter::DrawPlain(const std::vector<UiVertex>& vertices) const {
+void UiPainter::DrawPlain(const std::vector<UiVertex>& vertices) {
     if (vertices.empty()) return;
     mStream.Upload(std::as_bytes(std::span(vertices)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));

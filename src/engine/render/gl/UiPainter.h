@@ -15,7 +15,7 @@ public:
 
     void Draw(const DrawList& list, const Mat4& toClip);
     /// Draws untextured triangles with the program in use.
-    void DrawPlain(const std::vector<UiVertex>& vertices) const;
+    void DrawPlain(const std::vector<UiVertex>& vertices);
     void ForgetUnused() { mTextures.ForgetUnused(); }
 
 private:

@@ -3,12 +3,15 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/scene/Object.h"
 
 namespace stillpoint {
 
-View::View(const Camera& camera, Vec2 screenSize)
-    : ScreenSize(screenSize),
+View::View(const Camera& camera, const Environment& air, Vec2 screenSize)
+    : Air(air),
+      ToSun(Normalized(air.ToSun)),
+      ScreenSize(screenSize),
       ToClip(camera.Projection(screenSize) * camera.View()),
       Eye(camera.Owner().Position()),
       Right(camera.Owner().Right()),
@@ -19,6 +22,13 @@ View::View(const Camera& camera, Vec2 screenSize)
         Sides[2 * axis] = rows[3] + rows[axis];
         Sides[2 * axis + 1] = rows[3] - rows[axis];
     }
+}
+
+void View::Apply(const gl::Program& program) const {
+    program.Set("uToClip", ToClip);
+    program.Set("uHazeColor", gl::ToVec3(Air.Horizon));
+    program.Set("uHazeRamp", Vec2(1, -Air.HazeStart) / std::max(Air.HazeEnd - Air.HazeStart, 1.0f));
+    program.Set("uPixelToScreen", 2.0f / ScreenSize);
 }
 
 bool View::Sees(const Extent& box) const {

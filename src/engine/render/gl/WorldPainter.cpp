@@ -10,22 +10,8 @@ namespace stillpoint {
 namespace {
 
 constexpr int kSamples = 4;
-/// The nearest part of the depth range belongs to the arms, so that nothing of the world can come before them.
-constexpr float kFirstPersonDepth = 0.1f;
-constexpr float kFirstPersonLightReach = 0.3f;
 /// As many as silhouette.vert has directions.
 constexpr int kOutlineShifts = 8;
-
-Vec3 Linear(Color color) {
-    return gl::ToVec3(color) * gl::ToVec3(color);
-}
-
-void SetAir(const gl::Program& program, const View& view, const Environment& environment) {
-    const float span = std::max(environment.HazeEnd - environment.HazeStart, 1.0f);
-    program.Set("uHazeColor", gl::ToVec3(environment.Horizon));
-    program.Set("uHazeRamp", Vec2(1, -environment.HazeStart) / span);
-    program.Set("uPixelToScreen", 2.0f / view.ScreenSize);
-}
 
 /// As a share of the screen's height. The widths asked for differ by hundreds of times, so they only nudge it.
 float OutlineThickness(float width) {
@@ -37,11 +23,9 @@ float OutlineThickness(float width) {
 WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
     : mSize(size),
       mUi(ui),
-      mSunlit("solid.vert", {"air.glsl", "solid.frag"}),
-      mLamplit("solid.vert", {"air.glsl", "solid.frag"}, "#define LAMPS\n"),
-      mSilhouette("silhouette.vert", {"silhouette.frag"}),
-      mSoft("flat.vert", {"air.glsl", "soft.frag"}),
-      mShadows(mSilhouette) {
+      mSilhouette({"silhouette.vert"}, {"silhouette.frag"}),
+      mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}),
+      mSolids(mSilhouette) {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -55,77 +39,32 @@ WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
 void WorldPainter::Draw(const Camera& camera) {
     const Environment afternoon;
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
-    const Environment& environment = environments.empty() ? afternoon : *environments.front();
-    const View view(camera, mSize);
+    const View view(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
-    mLamps.Update();
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthRangef(0, 1);
-    mShadows.Update(mStage, view, Normalized(environment.ToSun), mBatch);
+    mSolids.Prepare(mStage, view);
 
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     glViewport(0, 0, mSize.x, mSize.y);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawSolids(view, environment);
+    mSolids.Draw(mStage, view);
     glDepthMask(GL_FALSE);
-    DrawSky(view, environment);
+    DrawSky(view);
     DrawOutlines(view);
-    DrawSeeThrough(view, environment);
+    DrawSeeThrough(view);
     mUi.Draw(BuildWorldDrawList(), view.ToClip);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void WorldPainter::DrawSolids(const View& view, const Environment& environment) {
-    const gl::Program& program = mLamps.IsEmpty() ? mSunlit : mLamplit;
-    program.Use();
-    SetAir(program, view, environment);
-    mShadows.Apply(program);
-    if (!mLamps.IsEmpty()) mLamps.Apply(program);
-    program.Set("uToClip", view.ToClip);
-    program.Set("uEye", view.Eye);
-    program.Set("uToSun", Normalized(environment.ToSun));
-    program.Set("uSunlight", Linear(environment.Sunlight));
-    program.Set("uSkyLight", Linear(environment.SkyLight));
-    program.Set("uGroundLight", Linear(environment.GroundLight));
-
-    glDepthRangef(0, kFirstPersonDepth);
-    program.Set("uReach", kFirstPersonLightReach);
-    AddNearestFirst(mStage.FirstPerson, view);
-    mBatch.Flush();
-
-    glDepthRangef(kFirstPersonDepth, 1);
-    program.Set("uReach", 1.0f);
-    AddNearestFirst(mStage.Solid, view);
-    mBatch.Flush();
-}
-
-// What is drawn first spares the pixels behind it their shading.
-void WorldPainter::AddNearestFirst(const std::vector<Prop>& props, const View& view) {
-    struct Sighting {
-        float Distance;
-        const Prop* Whole;
-        const Patch* Part;
-    };
-    std::vector<Sighting> sightings;
-    for (const Prop& prop : props) {
-        if (!view.Sees(prop.Bounds)) continue;
-        for (const Patch& patch : *prop.Patches) {
-            const Extent bounds = patch.Bounds.Transformed(prop.ToWorld);
-            if (view.Sees(bounds)) sightings.push_back({Distance(view.Eye, bounds.Center()), &prop, &patch});
-        }
-    }
-    std::ranges::sort(sightings, {}, &Sighting::Distance);
-    for (const Sighting& sighting : sightings) mBatch.Add(*sighting.Whole, *sighting.Part, Vec4(view.Eye, 1));
-}
-
-void WorldPainter::DrawSky(const View& view, const Environment& environment) {
-    const Sky sky(environment, view);
+void WorldPainter::DrawSky(const View& view) {
+    const Sky sky(view);
     mSoft.Use();
-    SetAir(mSoft, view, environment);
+    view.Apply(mSoft);
     mSoft.Set("uHazeRamp", Vec2(0));
     mSoft.Set("uToClip", view.ToClip * Compose(view.Eye, {}, Vec3(view.Far / 2)));
     glDepthRangef(1, 1);
@@ -155,14 +94,14 @@ void WorldPainter::DrawOutlines(const View& view) {
 
     mSilhouette.Set("uShift", Vec2(0));
     mSilhouette.Set("uColor", Vec4(0));
-    for (const Prop* prop : outlined) mBatch.Add(*prop, eye);
+    for (const Prop* prop : outlined) mBatch.AddFacing(*prop, eye);
     mBatch.Flush();
 
     for (const Prop* prop : outlined) {
         const Color color = Blended(prop->OutlineColor);
         mSilhouette.Set("uColor", Vec4(gl::ToVec3(color), color.A));
         mSilhouette.Set("uShift", 2 * OutlineThickness(prop->OutlineWidth) * view.ScreenSize.y / view.ScreenSize);
-        mBatch.Add(*prop, eye);
+        mBatch.AddFacing(*prop, eye);
         mBatch.Draw(kOutlineShifts);
         mBatch.Clear();
     }
@@ -170,10 +109,9 @@ void WorldPainter::DrawOutlines(const View& view) {
     glDisable(GL_BLEND);
 }
 
-void WorldPainter::DrawSeeThrough(const View& view, const Environment& environment) {
+void WorldPainter::DrawSeeThrough(const View& view) {
     mSoft.Use();
-    SetAir(mSoft, view, environment);
-    mSoft.Set("uToClip", view.ToClip);
+    view.Apply(mSoft);
     glEnable(GL_BLEND);
     mUi.DrawPlain(GatherSeeThrough(mStage, view).Vertices);
     glDisable(GL_BLEND);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/render/gl/LampMap.h"
-#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SolidPainter.h"
 
 namespace stillpoint {
 
 class Camera;
-class Environment;
 class UiPainter;
 
 /// Draws what a camera sees, with smooth edges, into the window.
@@ -18,16 +16,12 @@ public:
     void ForgetUnused() { mStage.ForgetUnused(); }
 
 private:
-    void DrawSolids(const View& view, const Environment& environment);
-    void AddNearestFirst(const std::vector<Prop>& props, const View& view);
-    void DrawSky(const View& view, const Environment& environment);
+    void DrawSky(const View& view);
     void DrawOutlines(const View& view);
-    void DrawSeeThrough(const View& view, const Environment& environment);
+    void DrawSeeThrough(const View& view);
 
     glm::ivec2 mSize;
     UiPainter& mUi;
-    gl::Program mSunlit;
-    gl::Program mLamplit;
     gl::Program mSilhouette;
     gl::Program mSoft;
     gl::Renderbuffer mColor;
@@ -35,8 +29,7 @@ private:
     gl::Framebuffer mTarget;
     Stage mStage;
     SolidBatch mBatch;
-    ShadowMap mShadows;
-    LampMap mLamps;
+    SolidPainter mSolids;
 };
 
 } // namespace stillpoint

@@ -1,0 +1,97 @@
+#include "engine/render/gl/SolidPainter.h"
+
+#include "engine/render/Environment.h"
+
+namespace stillpoint {
+namespace {
+
+constexpr float kFirstPersonLightReach = 0.3f;
+/// A facet is lit at its corners only when it is narrower than a shadow's soft edge, or than some pixels.
+constexpr float kSmallWidth = 0.3f;
+constexpr float kSmallAngle = Radians(1.5f);
+/// The driver is set to work after this many vertices, and draws them while the next are being prepared.
+constexpr std::size_t kVerticesInPortion = 12000;
+
+Vec3 Linear(Color color) {
+    return gl::ToVec3(color) * gl::ToVec3(color);
+}
+
+struct Sighting {
+    float Distance;
+    const Prop* Whole;
+    const Patch* Part;
+    /// In the prop's own units.
+    float SmallWidth;
+};
+
+// What is drawn first spares the pixels behind it their shading.
+std::vector<Sighting> NearestFirst(const std::vector<Prop>& props, const View& view, float lightReach) {
+    std::vector<Sighting> sightings;
+    for (const Prop& prop : props) {
+        if (!view.Sees(prop.Bounds)) continue;
+        for (const Patch& patch : *prop.Patches) {
+            const Extent bounds = patch.Bounds.Transformed(prop.ToWorld);
+            if (!view.Sees(bounds)) continue;
+            const float small = std::max(kSmallWidth / lightReach, view.DistanceTo(bounds) * kSmallAngle);
+            sightings.push_back({Distance(view.Eye, bounds.Center()), &prop, &patch, small / prop.Scale});
+        }
+    }
+    std::ranges::sort(sightings, {}, &Sighting::Distance);
+    return sightings;
+}
+
+} // namespace
+
+void SolidPainter::Prepare(const Stage& stage, const View& view) {
+    mLamps.Update();
+    mShadows.Update(stage, view);
+}
+
+void SolidPainter::Draw(const Stage& stage, const View& view) {
+    glDepthRangef(0, kFirstPersonDepth);
+    DrawProps(stage.FirstPerson, view, kFirstPersonLightReach);
+    glDepthRangef(kFirstPersonDepth, 1);
+    DrawProps(stage.Solid, view, 1);
+}
+
+// The large facets go first: they are few and quick to hand over, and keep the driver busy the longest.
+void SolidPainter::DrawProps(const std::vector<Prop>& props, const View& view, float lightReach) {
+    const std::vector<Sighting> sightings = NearestFirst(props, view, lightReach);
+    for (const bool small : {false, true}) {
+        for (const Sighting& sighting : sightings) {
+            const Prop& prop = *sighting.Whole;
+            const Vec4 eye = prop.ToLocal * Vec4(view.Eye, 1);
+            const Vec4 sun = prop.ToLocal * Vec4(view.ToSun, 0);
+            for (const Facet& facet : sighting.Part->Members) {
+                if ((facet.Width < sighting.SmallWidth) != small || !facet.Faces(eye)) continue;
+                mBatches[small ? PerCorner : facet.Faces(sun) ? Sunlit : Sunless].Add(prop, facet);
+            }
+            if (mBatches[PerCorner].VertexCount() > kVerticesInPortion) Flush(PerCorner, view, lightReach);
+        }
+        for (const Way way : {Sunless, Sunlit, PerCorner}) Flush(way, view, lightReach);
+    }
+}
+
+void SolidPainter::Flush(Way way, const View& view, float lightReach) {
+    if (mBatches[way].VertexCount() == 0) return;
+    constexpr const char* kDefines[WayCount] = {"", "#define SUNLESS\n", "#define PER_CORNER\n"};
+    const std::string defines = std::string(kDefines[way]) + (mLamps.IsEmpty() ? "" : "#define LAMPS\n");
+    const gl::Program::Files vertexFiles{"air.glsl", "surface.glsl", "solid.vert"};
+    const gl::Program::Files fragmentFiles{"air.glsl", "surface.glsl", "solid.frag"};
+    const gl::Program& program = mPrograms.try_emplace(defines, vertexFiles, fragmentFiles, defines).first->second;
+
+    program.Use();
+    view.Apply(program);
+    mShadows.Apply(program);
+    mLamps.Apply(program);
+    program.Set("uEye", view.Eye);
+    program.Set("uToSun", view.ToSun);
+    program.Set("uSunlight", Linear(view.Air.Sunlight));
+    program.Set("uSkyLight", Linear(view.Air.SkyLight));
+    program.Set("uGroundLight", Linear(view.Air.GroundLight));
+    program.Set("uReach", lightReach);
+    mBatches[way].Flush();
+    glFlush();
+}
+
+} // namespace stillpoint

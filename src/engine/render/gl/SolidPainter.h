@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/LampMap.h"
+#include "engine/render/gl/ShadowMap.h"
+
+namespace stillpoint {
+
+/// Draws the lit meshes, each facet with the cheapest shader that makes it look right.
+class SolidPainter {
+public:
+    explicit SolidPainter(const gl::Program& silhouette) : mShadows(silhouette) {}
+
+    /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
+    void Prepare(const Stage& stage, const View& view);
+    void Draw(const Stage& stage, const View& view);
+
+private:
+    enum Way { Sunlit, Sunless, PerCorner, WayCount };
+
+    void DrawProps(const std::vector<Prop>& props, const View& view, float lightReach);
+    void Flush(Way way, const View& view, float lightReach);
+
+    ShadowMap mShadows;
+    LampMap mLamps;
+    std::array<SolidBatch, WayCount> mBatches;
+    /// By their defines; each is compiled when it is first needed.
+    std::map<std::string, gl::Program> mPrograms;
+};
+
+} // namespace stillpoint
