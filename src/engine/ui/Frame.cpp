@@ -83,7 +83,7 @@ bool IsShownChild(const Object& child) {
 }
 
 void ArrangeChildren(const Object& object) {
-    if (const Layout* layout = object.Get<Layout>(); layout && layout->IsEnabled()) layout->Arrange();
+    if (const ChildLayout* layout = object.Get<ChildLayout>(); layout && layout->IsEnabled()) layout->Arrange();
 }
 
 } // namespace stillpoint

@@ -5,7 +5,7 @@
 namespace stillpoint {
 
 /// Base of the parts that place their object's active children, in order, whenever their places are needed.
-class Layout : public WidgetPart {
+class ChildLayout : public WidgetPart {
 public:
     Vec2 Spacing{0};
     /// Kept free on both sides.
@@ -18,7 +18,7 @@ public:
 };
 
 /// A column from the top, or a row from the left. The children keep their sizes.
-class ListLayout : public Copyable<ListLayout, Layout> {
+class ListLayout : public Copyable<ListLayout, ChildLayout> {
 public:
     bool Horizontal = false;
 
@@ -26,7 +26,7 @@ public:
 };
 
 /// Rows of equal cells, from the top left. The children take the cell's size.
-class GridLayout : public Copyable<GridLayout, Layout> {
+class GridLayout : public Copyable<GridLayout, ChildLayout> {
 public:
     Vec2 CellSize{100};
     /// 0 for as many as fit.
