@@ -28,6 +28,9 @@ Image& AddImage(Object& parent, std::string name, const Placement& place, const 
 Image& AddIcon(Object& parent, std::string name, const Placement& place, const std::string& picture, Color tint = {});
 Image& AddFill(Object& parent, std::string name, const Placement& place, Color color);
 
+/// Hides the part's object, and returns that.
+Object& Hidden(const Component& part);
+
 /// One bold line with a soft shadow.
 Text& AddLabel(Object& parent, std::string name, const Placement& place, std::string text, float size = kBodySize,
                Color color = kCream);

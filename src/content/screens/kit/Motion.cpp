@@ -5,6 +5,10 @@
 
 namespace stillpoint::screens {
 
+void SetOpacity(Object& widget, float opacity) {
+    widget.Get<Widget>()->Opacity = opacity;
+}
+
 void Entrance::OnAttach() {
     // No frame steps run under a cover, so there it must be whole from the start.
     const Canvas* canvas = Owner().GetInParents<Canvas>();

@@ -6,6 +6,9 @@
 // Decoration that moves a widget in real time, through its object's local pose and its opacity.
 namespace stillpoint::screens {
 
+/// For a clip's Value track.
+void SetOpacity(Object& widget, float opacity);
+
 /// Eases the widget in whenever it is shown.
 class Entrance : public Copyable<Entrance, WidgetPart> {
 public:

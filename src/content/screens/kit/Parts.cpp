@@ -43,6 +43,11 @@ Image& AddIcon(Object& parent, std::string name, const Placement& place, const s
     return image;
 }
 
+Object& Hidden(const Component& part) {
+    part.Owner().SetActive(false);
+    return part.Owner();
+}
+
 Text& AddLabel(Object& parent, std::string name, const Placement& place, std::string text, float size, Color color) {
     Text& label = AddGroup(parent, std::move(name), place).Add<Text>();
     label.Value = std::move(text);

@@ -1,0 +1,33 @@
+#include "menus/panels/CountryItem.h"
+
+#include "menus/panels/Panels.h"
+#include "menus/panels/SettingMenu.h"
+
+namespace stillpoint {
+
+void CountryItem::_Init() {
+    CountryButton->OnClick.Add(this, &CountryItem::OnClick);
+}
+
+void CountryItem::Init(const std::string& name, const std::string& code, bool selected) {
+    mCode = code;
+    CountryText->Value = name;
+    ShowCountryFlag(*CountryImage, code);
+    SelectedObject->SetActive(selected);
+}
+
+void CountryItem::SetSelected(const std::string& code) {
+    SelectedObject->SetActive(code == mCode);
+}
+
+void CountryItem::OnClick() {
+    Owner().GetInParents<SettingMenu>()->FlushCountrySelected(mCode);
+    panels::PlayClick();
+}
+
+void ShowCountryFlag(Image& image, const std::string& code) {
+    image.Source = LoadPicture("Images/Country/" + code);
+    image.Owner().SetActive(image.Source != nullptr);
+}
+
+} // namespace stillpoint

@@ -1,0 +1,115 @@
+#include "menus/panels/SettingMenu.h"
+
+#include "core/GameGlobal.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/Store.h"
+#include "level/player/Player.h"
+#include "menus/panels/CountryItem.h"
+#include "menus/panels/GameMenu.h"
+#include "menus/panels/Panels.h"
+#include "tables/GameData.h"
+
+namespace stillpoint {
+namespace {
+
+void StoreName(const std::string& name) {
+    Store::Get().SetString("GamePlayerName", name);
+    GameGlobal::instance->PlayerName = name;
+}
+
+} // namespace
+
+void SettingMenu::_Init() {
+    ShowSwitches();
+    Close->OnClick.Add(this, &SettingMenu::OnCloseClick);
+    Music->OnClick.Add(this, &SettingMenu::OnMusicClick);
+    Shock->OnClick.Add(this, &SettingMenu::OnShockClick);
+    NameButton->OnClick.Add(this, &SettingMenu::OnNameClick);
+    CountryButton->OnClick.Add(this, &SettingMenu::OnCountryClick);
+    if (QuitGame) QuitGame->OnClick.Add(this, &SettingMenu::OnQuitClick);
+
+    NameInputField->SetValue(GameGlobal::instance->PlayerName);
+    NameInputField->OnEndEdit.Add(StoreName);
+    CountryScrollView->SetActive(false);
+    FillCountryList();
+}
+
+void SettingMenu::FillCountryList() {
+    const std::string& chosen = GameGlobal::instance->PlayerCountry;
+    CountryText->Value.clear();
+    CountryImage->Owner().SetActive(false);
+    for (const CountryEntry& country : GameData::CountryList) {
+        Object& row = *Scene::Get().Instantiate("Prefabs/Menu/CountryItem");
+        row.Get<CountryItem>()->Init(std::string(country.Name), std::string(country.Code), country.Code == chosen);
+        row.SetParent(CountryScrollViewContent.Get(), Keep::Local);
+        if (country.Code == chosen) ShowCountry(country);
+    }
+}
+
+void SettingMenu::ShowSwitches() {
+    const GameGlobal& global = *GameGlobal::instance;
+    MusicOn->SetActive(global.Music);
+    MusicOff->SetActive(!global.Music);
+    ShockOn->SetActive(global.Shock);
+    ShockOff->SetActive(!global.Shock);
+}
+
+void SettingMenu::ShowCountry(const CountryEntry& country) {
+    CountryText->Value = country.Name;
+    ShowCountryFlag(*CountryImage, std::string(country.Code));
+}
+
+void SettingMenu::FlushCountrySelected(const std::string& selectedCode) {
+    for (CountryItem* row : CountryScrollViewContent->AllInChildren<CountryItem>()) row->SetSelected(selectedCode);
+    const auto country = std::ranges::find(GameData::CountryList, selectedCode, &CountryEntry::Code);
+    if (country == GameData::CountryList.end()) return;
+    ShowCountry(*country);
+    GameGlobal::instance->PlayerCountry = selectedCode;
+    Store::Get().SetString("GamePlayerCountry", selectedCode);
+}
+
+void SettingMenu::Pause() {
+    Player::instance->GamePause = false;
+}
+
+void SettingMenu::Flip(bool& setting, const char* key) {
+    setting = !setting;
+    ShowSwitches();
+    Store::Get().SetInt(key, setting ? 1 : 0);
+    panels::PlayClick();
+}
+
+void SettingMenu::OnCloseClick() {
+    if (Player::instance) {
+        CallLater(kCloseSeconds, &SettingMenu::Pause);
+        panels::PlayTransition(transition::kSettingsOut);
+    } else {
+        Owner().SetActive(false);
+    }
+    panels::PlayClick();
+}
+
+void SettingMenu::OnMusicClick() {
+    Flip(GameGlobal::instance->Music, "Music");
+}
+
+void SettingMenu::OnShockClick() {
+    Flip(GameGlobal::instance->Shock, "Shock");
+}
+
+void SettingMenu::OnNameClick() {
+    if (!NameInputField->Value().empty()) StoreName(NameInputField->Value());
+    panels::PlayClick();
+}
+
+void SettingMenu::OnCountryClick() {
+    CountryScrollView->SetActive(!CountryScrollView->IsActive());
+    panels::PlayClick();
+}
+
+void SettingMenu::OnQuitClick() {
+    GameGlobal::instance->ShowQuitGameTip([] {});
+    panels::PlayClick();
+}
+
+} // namespace stillpoint
