@@ -6,5 +6,6 @@
 namespace stillpoint::playtest {
 
 int Tables(const Options& options);
+int Shots(const Options& options);
 
 } // namespace stillpoint::playtest

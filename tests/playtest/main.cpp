@@ -19,6 +19,7 @@ struct Command {
 
 constexpr Command kCommands[]{
     {"tables", "print the level tables as JSON", Tables},
+    {"shots", "DIR [FILTER]: draw the pictures whose names contain FILTER into DIR", Shots},
 };
 
 int PrintUsage() {

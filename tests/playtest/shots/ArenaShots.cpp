@@ -1,0 +1,46 @@
+#include "content/arenas/Arenas.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Scene.h"
+#include "playtest/shots/Album.h"
+
+namespace stillpoint::playtest {
+namespace {
+
+/// Replaces the view with one down on all that can be walked on.
+void LookFromAbove() {
+    Scene& scene = Scene::Get();
+    Object& arena = *scene.Find("Arena");
+    Extent ground;
+    for (const Collider* collider : arena.AllInChildren<Collider>()) ground.Include(collider->Owner().Position());
+    const float span = std::max(ground.Size().x * 0.6f, ground.Size().z);
+    const Vec3 middle = Flat(ground.Center()) + arena.Position();
+
+    for (Camera* camera : scene.All<Camera>()) camera->SetEnabled(false);
+    Object& eye = scene.Create("Above");
+    eye.SetPosition(middle + Vec3(0, 1.15f, -0.55f) * span);
+    eye.LookAt(middle - kForward * (0.06f * span));
+    Camera& camera = eye.Add<Camera>();
+    camera.FieldOfView = 48;
+    camera.Near = 1;
+    arena.Get<Environment>()->HazeStart += span;
+    arena.Get<Environment>()->HazeEnd += span;
+}
+
+} // namespace
+
+void ShootArenas(const Album& album) {
+    for (const arenas::ArenaPlan& plan : arenas::Plans()) {
+        const std::string above = fmt::format("arena-{}-above", plan.Scene);
+        if (!album.Wants(above)) continue;
+        TestGame game(album.Setup({.FirstScene = ""}));
+        arenas::Build(plan);
+        LookFromAbove();
+        game.Step();
+        album.Take(above);
+    }
+}
+
+} // namespace stillpoint::playtest
