@@ -4,6 +4,7 @@
 
 namespace stillpoint {
 
+class Slider;
 class Text;
 
 /// A loading screen: loads the scene that SceneLoadManager names in the background and shows how far it has got.
@@ -11,6 +12,8 @@ class Text;
 class LoadAsyncScene : public Component {
 public:
     Ref<Text> progress;
+    /// A scene may carry a bar, but only the text shows the progress.
+    Ref<Slider> slider;
 
     void OnStart() override;
 

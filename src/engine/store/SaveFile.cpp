@@ -1,6 +1,8 @@
 #include "engine/store/SaveFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <utility>
@@ -65,7 +67,18 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
-/// Opens the file without the side files that a read-only folder has no room for.
+/// The file is there, but this user may not use it in that way (R_OK or W_OK).
+bool IsForbidden(const std::string& path, int use) {
+    return Exists(path) && faccessat(AT_FDCWD, path.c_str(), use, AT_EACCESS) != 0;
+}
+
+/// After a crash, the newest changes are still in the log beside the file.
+bool HasLoggedChanges(const std::string& path) {
+    std::error_code missing;
+    return fs::file_size(path + "-wal", missing) > 0 && !missing;
+}
+
+/// Opens the file without its side files, which a full disk or a read-only folder has no room for.
 std::string UnchangingAddress(const std::string& path) {
     std::string address = "file:";
     for (const unsigned char letter : path) address += fmt::format("%{:02X}", letter);
@@ -77,20 +90,29 @@ std::string UnchangingAddress(const std::string& path) {
 std::optional<StoreValues> SaveFile::Read() {
     if (!Exists(mPath)) return StoreValues{};
     try {
-        try {
-            return ReadAll(mPath, SQLITE_OPEN_READWRITE);
-        } catch (const Failure& failure) {
-            const bool folderIsReadOnly = failure.Code == SQLITE_CANTOPEN || failure.Code == SQLITE_READONLY;
-            // The log would hold the newest changes, which this way of reading does not see.
-            if (!folderIsReadOnly || Exists(mPath + "-wal")) throw;
-            return ReadAll(UnchangingAddress(mPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        }
+        return ReadSomehow();
     } catch (const Failure& failure) {
         Close();
         mProblem = sqlite3_errstr(failure.Code);
-        if (failure.IsDamage() && SetAside()) return StoreValues{};
+        if ((failure.IsDamage() || IsForbidden(mPath, R_OK)) && SetAside()) return StoreValues{};
         return std::nullopt;
     }
+}
+
+StoreValues SaveFile::ReadSomehow() {
+    if (HasLoggedChanges(mPath)) return ReadAll(mPath, SQLITE_OPEN_READWRITE);
+    try {
+        RequireWritable();
+        return ReadAll(mPath, SQLITE_OPEN_READWRITE);
+    } catch (const Failure& failure) {
+        if (failure.IsDamage() || failure.Code == SQLITE_BUSY) throw;
+        return ReadAll(UnchangingAddress(mPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+// Opening a read-only file would leave read-only side files, which block saving even once the file allows it.
+void SaveFile::RequireWritable() const {
+    if (IsForbidden(mPath, W_OK)) throw Failure{SQLITE_READONLY};
 }
 
 StoreValues SaveFile::ReadAll(const std::string& address, int flags) {
@@ -144,11 +166,13 @@ bool SaveFile::Write(const StoreValues& changes) {
 }
 
 void SaveFile::OpenForWriting() {
+    RequireWritable();
     std::error_code ignored;
     fs::create_directories(fs::path(mPath).parent_path(), ignored);
     Open(mPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-            "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
+    Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+        "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
 }
 
 void SaveFile::Open(const std::string& address, int flags) {

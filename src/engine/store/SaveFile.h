@@ -31,6 +31,8 @@ private:
     // These throw Failure.
     void Open(const std::string& address, int flags);
     void OpenForWriting();
+    void RequireWritable() const;
+    StoreValues ReadSomehow();
     StoreValues ReadAll(const std::string& address, int flags);
     void Execute(const char* sql);
 
