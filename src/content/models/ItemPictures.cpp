@@ -42,7 +42,7 @@ void Burst(MeshBuilder& m, Color light, const std::vector<SharedMesh>& shapes, c
     constexpr int kPieces = 8;
     for (int i = 0; i < kPieces; ++i) {
         const float angle = 2 * kPi * (i + 0.3f) / kPieces;
-        const Placement place{Vec3(1.15f * std::cos(angle), 0.82f * std::sin(angle), 0),
+        const MeshPlace place{Vec3(1.15f * std::cos(angle), 0.82f * std::sin(angle), 0),
                               {20, 25.0f * (i % 3 - 1), Degrees(angle) - 60},
                               Vec3(i % 2 ? 0.62f : 0.76f)};
         const Color color = colors[i % colors.size()];

@@ -8,7 +8,7 @@
 
 namespace stillpoint {
 
-void MeshBuilder::At(const Placement& placement, const std::function<void()>& add) {
+void MeshBuilder::At(const MeshPlace& placement, const std::function<void()>& add) {
     Push(placement);
     add();
     Pop();
@@ -32,7 +32,7 @@ void MeshBuilder::Around(Vec3 axis, int count, const std::function<void()>& add)
     }
 }
 
-void MeshBuilder::Push(const Placement& placement) {
+void MeshBuilder::Push(const MeshPlace& placement) {
     Push(Compose(placement.Position, FromEuler(placement.Angles), placement.Scale));
 }
 
@@ -65,7 +65,7 @@ void MeshBuilder::Tile(Vec3 center, Vec2 size, Paint paint) {
     Quad(center - x - z, center - x + z, center + x + z, center + x - z, paint);
 }
 
-void MeshBuilder::Append(const Mesh& mesh, const Placement& placement) {
+void MeshBuilder::Append(const Mesh& mesh, const MeshPlace& placement) {
     Push(placement);
     const Frame frame = mFrames.back();
     Pop();

@@ -9,7 +9,7 @@ namespace stillpoint {
 
 /// A place within a model: `{{0, 1, 0}}`, `{{0, 1, 0}, {90, 0, 0}}` or `{.Scale = {1, 2, 1}}`. Mirroring scales are
 /// fine.
-struct Placement {
+struct MeshPlace {
     Vec3 Position{0};
     Vec3 Angles{0};
     Vec3 Scale{1};
@@ -27,14 +27,14 @@ public:
     // Frames
 
     /// Runs `add` in a frame placed within the current one.
-    void At(const Placement& placement, const std::function<void()>& add);
+    void At(const MeshPlace& placement, const std::function<void()>& add);
     /// Runs `add` twice: as it is, and mirrored from left to right.
     void MirrorX(const std::function<void()>& add);
     /// Runs `add` twice: as it is, and mirrored from front to back.
     void MirrorZ(const std::function<void()>& add);
     /// Runs `add` `count` times, turned evenly round an axis through the origin.
     void Around(Vec3 axis, int count, const std::function<void()>& add);
-    void Push(const Placement& placement);
+    void Push(const MeshPlace& placement);
     void Push(const Mat4& matrix);
     void Pop();
 
@@ -87,7 +87,7 @@ public:
 
     // Whole meshes
 
-    void Append(const Mesh& mesh, const Placement& placement = {});
+    void Append(const Mesh& mesh, const MeshPlace& placement = {});
     /// Runs `add`, then lets `repaint` choose the paint of each new corner from its position in the current frame:
     /// gradients, darker feet of walls, beams that fade out.
     void Repaint(const std::function<Paint(Vec3 position, Paint paint)>& repaint, const std::function<void()>& add);

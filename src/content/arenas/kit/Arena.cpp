@@ -33,7 +33,7 @@ void Arena::At(Vec3 position, float yaw, const std::function<void()>& add) {
     mOrigin += AngleAxis(mYaw, kUp) * position;
     mYaw += yaw;
     const auto builders = {&Model, &Backdrop, &Glass, &Halo};
-    for (MeshBuilder* builder : builders) builder->Push(Placement{position, {0, yaw, 0}});
+    for (MeshBuilder* builder : builders) builder->Push(MeshPlace{position, {0, yaw, 0}});
     add();
     for (MeshBuilder* builder : builders) builder->Pop();
     mOrigin = outerOrigin;

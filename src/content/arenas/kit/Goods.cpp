@@ -49,7 +49,7 @@ void CrateStack(Arena& arena, Vec2 spot, float yaw, const std::vector<int>& heig
         float x = -edge * static_cast<float>(heights.size() - 1) / 2;
         for (const int height : heights) {
             for (int level = 0; level < height; ++level) {
-                const Placement place{{x, edge * static_cast<float>(level), 0}, {0, arena.Chance.Float(-4, 4), 0}};
+                const MeshPlace place{{x, edge * static_cast<float>(level), 0}, {0, arena.Chance.Float(-4, 4), 0}};
                 const Color tint = arena.Vary(color, 0.12f);
                 arena.Model.At(place, [&] { CrateLook(arena.Model, {}, Vec3(0.94f, 1, 0.94f) * edge, tint); });
             }
