@@ -3,6 +3,17 @@
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
 #include "engine/scene/Scene.h"
+#include "level/enemies/Enemy.h"
+#include "level/enemies/EnemyGirl.h"
+#include "level/hud/CameraControl.h"
+#include "level/hud/HUDCanvas.h"
+#include "level/hud/JoyStickControl.h"
+#include "level/player/Player.h"
+#include "level/player/PlayerHit.h"
+#include "level/tutorial/GameHelp.h"
+#include "level/weapons/Weapon.h"
+#include "level/weapons/WeaponManager.h"
+#include "menus/panels/GameMenu.h"
 
 namespace stillpoint {
 
@@ -14,7 +25,20 @@ void DeclareStepOrder(Scene& scene) {
 
         // The menu scene
 
-        // A level scene
+        // A level scene. The stick's start needs the look control and the HUD, and the player's needs all of these.
+        typeid(CameraControl),
+        typeid(HUDCanvas),
+        typeid(PlayerHit),
+        typeid(JoyStickControl),
+        typeid(WeaponManager),
+        typeid(GameMenu),
+        // Before the player, whose win and wave tests must find every enemy counted.
+        typeid(Enemy),
+        typeid(EnemyGirl),
+        typeid(Player),
+        // After the player, so that where the tutorial turns the view it has the last word.
+        typeid(GameHelp),
+        typeid(Weapon),
     });
 }
 

@@ -1,8 +1,11 @@
 #include "content/Content.h"
 
+#include "content/arenas/Arenas.h"
 #include "content/models/ItemPictures.h"
+#include "content/screens/level/LevelInterface.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/Templates.h"
 #include "engine/scene/Catalogue.h"
 
 namespace stillpoint {
@@ -15,8 +18,11 @@ void RegisterContent(Catalogue& catalogue) {
     models::AddItemPictures(catalogue);
 
     // Level templates
+    templates::Register(catalogue);
+    screens::RegisterLevelScreens(catalogue);
 
     // Arenas
+    arenas::Register();
 
     // The menu scene and its windows
 

@@ -63,7 +63,8 @@ void GameGlobal::OnStart() {
     const Store& store = Store::Get();
     Music = store.GetInt("Music", 1) == 1;
     Shock = store.GetInt("Shock", 1) == 1;
-    if (!AudioManager::instance) Scene::Get().Create("AudioManager").Add<AudioManager>();
+    // Started at once: a level that had to make this object goes on to play sounds.
+    if (!AudioManager::instance) Scene::Get().Create("AudioManager").Add<AudioManager>().StartNow();
     Coin = StoredCoin();
     PlayerName = store.GetString("GamePlayerName", "PLAYER");
     PlayerCountry = store.GetString("GamePlayerCountry", "null");

@@ -28,7 +28,7 @@ public:
 private:
     void _Init();
     Pressing GetPressingInfoInPhone();
-    Pressing GetPressingInfoInEditor() const;
+    Pressing GetPressingInfoInEditor();
     bool IsSkipTouch(Vec3 point) const;
 
     bool mIsPressing = false;

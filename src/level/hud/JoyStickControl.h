@@ -59,7 +59,7 @@ private:
     Rect Zone() const { return {0, 0, mWidth, mHeight}; }
     static Rect GetButtonRect(const Button& button);
     Pressing GetPressingInfoInPhone();
-    Pressing GetPressingInfoInEditor() const;
+    Pressing GetPressingInfoInEditor();
     /// Moves the base and the knob.
     void _SetIcon(Pressing pressing);
     void SetTouchPointPos(Vec3 position);

@@ -14,6 +14,7 @@ class AudioSource;
 class Camera;
 class CharacterController;
 enum class SceneModeEnum;
+enum class WeaponType;
 
 /// The first-person player, and the controller of a level's run from its start to the win or the death.
 class Player : public Component {
@@ -22,6 +23,11 @@ public:
 
     /// The indexes of SetBuff.
     enum Buff { kExtraLife, kRandomWeapon, kPowerfulThrowing, kFasterSpeed, kFasterShoot, kKatana, kExtraBullets };
+
+    /// How far the aim takes an enemy to be within a punch or a swing.
+    static constexpr float kReach = 2.5f;
+    /// Degrees up or down at which the look stops.
+    static constexpr float kSteepestPitch = 89;
 
     void OnStart() override { _Init(); }
     void OnFrame() override;
@@ -46,14 +52,18 @@ public:
     /// The player declined to be revived.
     void ContinueNo();
 
-    // Looking and aiming (PlayerMovement.cpp, PlayerAim.cpp, PlayerArms.cpp)
+    // Walking, looking and aiming (PlayerMovement.cpp, PlayerAim.cpp, PlayerArms.cpp)
 
+    /// Where the keys, or else the stick, ask to walk, in the body's space.
+    static Vec3 WishedDirection();
     /// Turns the view by this frame's look drag.
     void CameraMove();
     void SetRotation(float horizontalAngle, float verticalAngle);
     /// Finds what is under the crosshair, and shows what the attack button would do.
     void PlayerRaycastHit();
     static Object& GetTopParent(Object& t) { return t.Root(); }
+    /// The nearest object on those layers along the view, or null.
+    Object* Sighted(float length, LayerMask mask) const;
     /// The object of MainCamera.
     Object& Eye() const;
     /// Where shots and throws leave.
@@ -124,12 +134,12 @@ private:
     static constexpr int kFullHP = 3;
 
     void _Init();
-    void TakeStartPose();
+    void TakeRolePose();
     /// True when the trial panel is among those that opened.
     bool OpenStartPanels();
     void StartSceneMode();
     Object* _CreateGameObject(const ObjectEntry& entry, bool addEnemy);
-    void GiveWeapon(Object& weapon);
+    void GiveWeapon(Object& object);
     /// What the level is called, or `endlessTitle` in the endless mode.
     static std::string LevelTitle(const char* endlessTitle);
 
@@ -150,14 +160,19 @@ private:
     bool SpawnEndlessWave();
     void SpawnEndlessDrop();
     void SpawnEndlessBoss();
+    /// Places the next `count` wanted entries from `index` on. False when the layout ran out first.
     bool SpawnEndlessEntries(const char* group, bool (*wanted)(std::string_view kind), int count, int& index);
+    Object* SpawnEndlessEntry(const ObjectEntry& entry);
 
     void Play();
     void Walk(Vec3 direction);
     void UpdateTimeScale(bool idle);
     void UpdateSounds(bool idle);
     void StopSounds();
+    /// The enemy, or for a melee weapon also the barrel, that an attack would meet.
+    Object* SightedTarget(WeaponType held) const;
     static void OnAttackButton();
+    void SetHearts(int hp, bool buffHeart);
 
     /// Units a second of scaled time.
     float PlayerSpeed = 5;

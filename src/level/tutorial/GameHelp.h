@@ -7,6 +7,7 @@
 namespace stillpoint {
 
 class Button;
+enum class WeaponType;
 
 /// The tutorial of the first level. It sits on the root of "Prefabs/HelpCanvas" and finds its direct children
 /// "Background" and "Help0" to "Help5" (intro, move, look, attack, pick-up, throw) by name. The cards that get a copy
@@ -26,6 +27,11 @@ public:
     /// The player is being walked somewhere: time runs at full speed and living enemies stand frozen.
     bool IsSpeedUp() const { return (mState == kWalkToEnemy || mState == kWalkToPistol) && mHelpSpeedUp; }
     bool IsHelpLockAttackButton() const { return mLockAttackButton; }
+
+    // The same questions for callers that run in every level: false without a tutorial.
+    static bool IsMoveCardShown() { return instance && instance->IsHelpMovePlayer(); }
+    static bool IsLookCardShown() { return instance && instance->IsHelpMoveCamera(); }
+    static bool IsWalking() { return instance && instance->IsSpeedUp(); }
 
     // The steps, in the order in which they follow each other.
     void StartHelp0();
@@ -70,8 +76,8 @@ private:
     void StepThrow();
 
     void BeginWalk(State state, Object* target);
-    /// The walk has nowhere to go, or gets no nearer.
-    bool IsWalkLost();
+    /// Ends the tutorial, and gives true, when the walk has nowhere to go or gets no further.
+    bool GiveUpLostWalk();
     void EndWalk();
     void StepWalkToEnemy();
     void StepWalkToPistol();
@@ -79,10 +85,17 @@ private:
     /// Hands the level to the player, from any step.
     void Finish();
 
+    /// Takes seconds off mTimer; true once it has run out.
+    bool CountDown(float seconds);
+    static Object* NearestLivingEnemy();
+    static Object* NearestFreeWeapon(WeaponType type);
+    /// The target's position at the player's own height.
+    static Vec3 LevelWithPlayer(const Object& target);
     void TakePlayerPose();
     /// Turns "HelpTemp" to a point, or for the zero vector only levels it. Gives (pitch, yaw, 0).
     Vec3 GetLookAt(Vec3 position);
     void Face(Vec3 position);
+    void BeginTurn(Vec3 position);
     /// Advances mLookAt and the view with it; true once the turn is over.
     bool Turn();
 

@@ -1,0 +1,31 @@
+#include "content/templates/Layers.h"
+
+#include "engine/physics/Physics.h"
+
+namespace stillpoint::templates {
+
+void SetCollisionTable() {
+    using namespace layers;
+    // Each pair is listed once, and what is not listed passes through each other.
+    const std::pair<Layer, LayerMask> table[] = {
+        {kScenery, {kScenery, kDestructible, kBoom}},
+        {kDestructible, {kDestructible}},
+        {kBoom, {}},
+        {kPlayer, {kScenery, kDestructible, kEnemy, kEnemyWalker}},
+        {kEnemyWalker, {kScenery, kDestructible, kEnemyWalker}},
+        {kEnemy, {}},
+        {kEnemyRaycastBox, {}},
+        {kEnemyBody, {kScenery, kDestructible}},
+        {kProjectile, {kScenery, kDestructible, kEnemy, kPlayer}},
+        {kPlayerBlow, {kDestructible, kEnemy}},
+        {kEnemyBlow, {kPlayer}},
+        // A thrown weapon stops at its first contact, so it must meet neither its thrower nor a pick-up box.
+        {kWeapon, {kScenery, kDestructible, kEnemy}},
+        {kWeaponRaycastHit, {kScenery, kDestructible}},
+    };
+    for (const auto& [a, aTouches] : table) {
+        for (const auto& [b, bTouches] : table) Physics::Get().SetLayersTouch(a, b, aTouches.Has(b) || bTouches.Has(a));
+    }
+}
+
+} // namespace stillpoint::templates

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "level/Names.h"
+
+// Layers that no rule of the game names. They exist so that the collision table can keep things apart.
+namespace stillpoint::layers {
+
+inline const Layer kProjectile{"Projectile"};
+/// The boxes of the player's punches and swings.
+inline const Layer kPlayerBlow{"PlayerBlow"};
+inline const Layer kEnemyBlow{"EnemyBlow"};
+/// The capsule that a living enemy walks with. Shots go through it to the parts inside.
+inline const Layer kEnemyWalker{"EnemyWalker"};
+
+} // namespace stillpoint::layers
+
+namespace stillpoint::templates {
+
+/// Tells physics which layers block and touch each other.
+void SetCollisionTable();
+
+} // namespace stillpoint::templates
