@@ -4,6 +4,7 @@
 #include "core/SceneLoadManager.h"
 #include "engine/scene/Time.h"
 #include "level/player/Player.h"
+#include "menus/ButtonSound.h"
 #include "menus/panels/GameMenu.h"
 #include "menus/panels/Panels.h"
 
@@ -79,7 +80,7 @@ void ContinueMenu::OnNoClick() {
     } else {
         GameMenu::instance->ShowFailMenu();
     }
-    panels::PlayClick();
+    PlayButtonSound();
     if (mode != PlayModeEnum::Main) return;
     GameGlobal::instance->IncPopUpAdCount(kPopUpWeight);
     panels::OfferLevelInterstitial("continue_no");

@@ -1,6 +1,6 @@
 #include "menus/panels/CountryItem.h"
 
-#include "menus/panels/Panels.h"
+#include "menus/ButtonSound.h"
 #include "menus/panels/SettingMenu.h"
 
 namespace stillpoint {
@@ -22,7 +22,7 @@ void CountryItem::SetSelected(const std::string& code) {
 
 void CountryItem::OnClick() {
     Owner().GetInParents<SettingMenu>()->FlushCountrySelected(mCode);
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void ShowCountryFlag(Image& image, const std::string& code) {

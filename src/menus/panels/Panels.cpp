@@ -6,16 +6,13 @@
 #include "core/SceneLoadManager.h"
 #include "engine/animation/Animator.h"
 #include "level/hud/HUDCanvas.h"
+#include "menus/ButtonSound.h"
 
 namespace stillpoint::panels {
 
-void PlayClick() {
-    AudioManager::instance->PlaySound("button");
-}
-
 void HushAndClick() {
     AudioManager::instance->StopAll();
-    PlayClick();
+    PlayButtonSound();
 }
 
 void PlayTransition(const char* state) {

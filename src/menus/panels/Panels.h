@@ -8,7 +8,6 @@ namespace stillpoint::panels {
 /// Seconds for which a panel shows only its offer, before the way past it appears.
 constexpr float kDeclineDelay = 1.5f;
 
-void PlayClick();
 /// Ends the level's sounds, as before an ad or when play begins, and clicks.
 void HushAndClick();
 /// Does nothing in the menu scene, which has no HUD.

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "level/player/Player.h"
+#include "menus/ButtonSound.h"
 #include "menus/panels/CountryItem.h"
 #include "menus/panels/GameMenu.h"
 #include "menus/panels/Panels.h"
@@ -76,7 +77,7 @@ void SettingMenu::Flip(bool& setting, const char* key) {
     setting = !setting;
     ShowSwitches();
     Store::Get().SetInt(key, setting ? 1 : 0);
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void SettingMenu::OnCloseClick() {
@@ -86,7 +87,7 @@ void SettingMenu::OnCloseClick() {
     } else {
         Owner().SetActive(false);
     }
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void SettingMenu::OnMusicClick() {
@@ -99,17 +100,17 @@ void SettingMenu::OnShockClick() {
 
 void SettingMenu::OnNameClick() {
     if (!NameInputField->Value().empty()) StoreName(NameInputField->Value());
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void SettingMenu::OnCountryClick() {
     CountryScrollView->SetActive(!CountryScrollView->IsActive());
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void SettingMenu::OnQuitClick() {
     GameGlobal::instance->ShowQuitGameTip([] {});
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 } // namespace stillpoint

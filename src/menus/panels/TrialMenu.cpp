@@ -2,8 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
-#include "core/Language.h"
 #include "level/player/Player.h"
+#include "menus/ButtonSound.h"
+#include "menus/Items.h"
 #include "menus/panels/GameMenu.h"
 #include "menus/panels/Panels.h"
 
@@ -20,8 +21,8 @@ void TrialMenu::SetNoButton() {
 
 void TrialMenu::SetIcon(const std::string& weaponName) {
     mWeaponName = weaponName;
-    NameText->Value = Language::Get(weaponName + "_name");
-    Icon->ShowAtNativeSize("Images/Weapon/" + weaponName);
+    NameText->Value = ItemDisplayName(weaponName);
+    Icon->ShowAtNativeSize(ItemPicturePath(weaponName));
     Weapon2KillCoin->SetActive(weaponName == "Weapon2_1");
 }
 
@@ -41,7 +42,7 @@ void TrialMenu::OnAdClick() {
         });
         AudioManager::instance->StopAll();
     }
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void TrialMenu::StartTrial() {
@@ -54,7 +55,7 @@ void TrialMenu::OnNoClick() {
     const std::string& selected = GameGlobal::instance->SelectedWeapon;
     if (selected != "Weapon0") Player::instance->SetInitialWeapon(selected);
     Close();
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void TrialMenu::Close() {

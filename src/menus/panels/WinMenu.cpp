@@ -2,10 +2,11 @@
 
 #include "ads/GameEvent.h"
 #include "core/GameGlobal.h"
+#include "core/Progress.h"
 #include "core/SceneLoadManager.h"
 #include "engine/Log.h"
-#include "engine/store/Store.h"
 #include "level/player/Player.h"
+#include "menus/ButtonSound.h"
 #include "menus/panels/Panels.h"
 
 namespace stillpoint {
@@ -81,14 +82,14 @@ void WinMenu::OnGetClick() {
     if (isMain && Level().MainLevel == 1) GameEvent::NoobGet();
     if (isMain) GameGlobal::instance->IncPopUpAdCount(1);
     Settle(1);
-    panels::PlayClick();
+    PlayButtonSound();
     if (isMain) panels::OfferLevelInterstitial("win_get");
 }
 
 void WinMenu::OnNoClick() {
     Log("NoButton onClick");
     Settle(0);
-    panels::PlayClick();
+    PlayButtonSound();
 }
 
 void WinMenu::Settle(int multiple) {
@@ -111,9 +112,8 @@ void WinMenu::ToMenu() {
     Log("ToMenu");
     switch (Level().PlayMode) {
         case PlayModeEnum::Main:
-            if (Store::Get().GetInt("UnlockMainLevel", 1) <= Level().MainLevel) {
-                Store::Get().SetInt("UnlockMainLevel", Level().MainLevel + 1);
-            }
+            if (HighestMainLevel() <= Level().MainLevel)
+                Store::Get().SetInt(kUnlockMainLevelKey, Level().MainLevel + 1);
             panels::LeaveLevel();
             break;
         case PlayModeEnum::Branch: SceneLoadManager::instance.LoadNextBranchLevel(Player::instance->GetHP()); break;

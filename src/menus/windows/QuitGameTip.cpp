@@ -1,8 +1,7 @@
 #include "menus/windows/QuitGameTip.h"
 
-#include "core/GameGlobal.h"
-#include "core/SceneLoadManager.h"
 #include "menus/ButtonSound.h"
+#include "menus/panels/Panels.h"
 
 namespace stillpoint {
 
@@ -18,12 +17,7 @@ void QuitGameTip::OnPlay() {
 
 void QuitGameTip::OnQuit() {
     PlayButtonSound();
-    if (SceneLoadManager::instance.PlayMode == PlayModeEnum::Endless) {
-        GameGlobal::instance->MenuToMain();
-    } else {
-        GameGlobal::instance->MenuToMap();
-    }
-    SceneLoadManager::instance.LoadMenu();
+    panels::LeaveLevel();
 }
 
 } // namespace stillpoint

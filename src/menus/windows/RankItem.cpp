@@ -2,14 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "menus/panels/CountryItem.h"
+
 namespace stillpoint {
 
 void RankItem::Init(bool isPlayer, const std::string& rank, const std::string& country, const std::string& name,
                     std::int64_t time) {
     IsPlayer->SetActive(isPlayer);
     if (isPlayer) RankText->Tint = NameText->Tint = TimeText->Tint = Rgb(0x000000);
-    CountryImage->Source = LoadPicture("Images/Country/" + country);
-    CountryImage->Owner().SetActive(CountryImage->Source != nullptr);
+    ShowCountryFlag(*CountryImage, country);
     RankText->Value = rank;
     NameText->Value = name;
     const std::int64_t milliseconds = std::max<std::int64_t>(time, 0);
