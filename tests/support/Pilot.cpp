@@ -72,7 +72,7 @@ void Pilot::Steer(Vec3 direction) {
 
 void Pilot::SteerTo(Vec3 point) {
     const Vec3 position = PlayerPosition();
-    for (const Vec3 corner : Scene::Get().Running<NavSurface>().at(0)->Mesh().FindPath(position, point)) {
+    for (const Vec3& corner : Scene::Get().Running<NavSurface>().at(0)->Mesh().FindPath(position, point)) {
         if (Length(Flat(corner - position)) > kCornerTolerance) return Steer(corner - position);
     }
     Steer(point - position);
