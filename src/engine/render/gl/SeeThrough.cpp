@@ -96,7 +96,7 @@ private:
         float farthest = 0;
         for (std::uint32_t i = 0; i < facet.IndexCount; ++i) {
             const Vertex& vertex = prop.Shape->Vertices[prop.Shape->Indices[facet.FirstIndex + i]];
-            const Vec3 position = TransformPoint(prop.ToWorld, vertex.Position);
+            const Vec3 position = prop.Corner(facet.FirstIndex + i);
             const Color tint = vertex.GetPaint().Tint * prop.Tint;
             mShapes.Vertices.push_back({position, {}, Blended(tint, prop.Kind == Shading::Additive)});
             farthest = std::max(farthest, Distance(position, mView.Eye));

@@ -38,8 +38,6 @@ ShadowMap::Sheet::Sheet() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Heights, 0);
 }
 
-ShadowMap::ShadowMap(const gl::Program& silhouette) : mSilhouette(silhouette) {}
-
 void ShadowMap::Update(const Stage& stage, const View& view) {
     const Vec3 toSun{view.ToSun.x, std::max(view.ToSun.y, kLowestSun), view.ToSun.z};
     const Vec4 sun(toSun, 0);
@@ -108,9 +106,8 @@ void ShadowMap::BeginDrawing(const Sheet& sheet) const {
     glBindFramebuffer(GL_FRAMEBUFFER, sheet.Target);
     glViewport(0, 0, kSize, kSize);
     glScissor(kRim, kRim, kSize - 2 * kRim, kSize - 2 * kRim);
-    mSilhouette.Use();
-    mSilhouette.Set("uToClip", Compose(Vec3(-1), {}, Vec3(2)) * mToMap);
-    mSilhouette.Set("uShift", Vec2(0));
+    mProgram.Use();
+    mProgram.Set("uToClip", Compose(Vec3(-1), {}, Vec3(2)) * mToMap);
 }
 
 void ShadowMap::MarkTiles(const Extent& caster) {

@@ -14,8 +14,6 @@ class ShadowMap {
 public:
     static constexpr int kSize = 2048;
 
-    explicit ShadowMap(const gl::Program& silhouette);
-
     void Update(const Stage& stage, const View& view);
     /// Hands the map to the program in use.
     void Apply(const gl::Program& program) const;
@@ -36,7 +34,7 @@ private:
     void MarkTiles(const Extent& caster);
     void RestoreTiles();
 
-    const gl::Program& mSilhouette;
+    gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
     SolidBatch mBatch;
     Sheet mScenery;
     Sheet mAll;

@@ -46,10 +46,11 @@ void SolidBatch::Add(const Prop& prop, const Facet& facet) {
     mVertexCount += facet.VertexCount;
 }
 
-void SolidBatch::Draw(int instances) {
+void SolidBatch::Flush() {
     if (mIndexCount == 0) return;
     mStream.Upload(std::as_bytes(std::span(mVertices.data(), mVertexCount)), {mIndices.data(), mIndexCount});
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mIndexCount), GL_UNSIGNED_INT, nullptr, instances);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mIndexCount), GL_UNSIGNED_INT, nullptr);
+    mVertexCount = mIndexCount = 0;
 }
 
 } // namespace stillpoint

@@ -16,13 +16,8 @@ public:
     void AddFacing(const Prop& prop, Vec4 viewer);
 
     std::size_t VertexCount() const { return mVertexCount; }
-    /// Draws what was added with the program in use.
-    void Draw(int instances = 1);
-    void Clear() { mVertexCount = mIndexCount = 0; }
-    void Flush() {
-        Draw();
-        Clear();
-    }
+    /// Draws what was added with the program in use, and starts afresh.
+    void Flush();
 
 private:
     gl::Stream mStream;

@@ -10,8 +10,6 @@ namespace stillpoint {
 /// Draws the lit meshes, each facet with the cheapest shader that makes it look right.
 class SolidPainter {
 public:
-    explicit SolidPainter(const gl::Program& silhouette) : mShadows(silhouette) {}
-
     /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
     void Prepare(const Stage& stage, const View& view);
     void Draw(const Stage& stage, const View& view);

@@ -10,6 +10,9 @@ namespace stillpoint {
 
 /// A mesh where it stands in this frame.
 struct Prop {
+    /// Where the vertex that the mesh lists at this place among its indices lies in the world.
+    Vec3 Corner(std::uint32_t at) const { return TransformPoint(ToWorld, Shape->Vertices[Shape->Indices[at]].Position); }
+
     const Mesh* Shape = nullptr;
     const std::vector<Patch>* Patches = nullptr;
     Mat4 ToWorld;

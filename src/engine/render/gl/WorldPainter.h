@@ -18,17 +18,14 @@ public:
 private:
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
-    void DrawSeeThrough(const View& view);
 
     glm::ivec2 mSize;
     UiPainter& mUi;
-    gl::Program mSilhouette;
     gl::Program mSoft;
     gl::Renderbuffer mColor;
     gl::Renderbuffer mDepth;
     gl::Framebuffer mTarget;
     Stage mStage;
-    SolidBatch mBatch;
     SolidPainter mSolids;
 };
 

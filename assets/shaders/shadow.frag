@@ -1,0 +1,2 @@
+// The shadow map keeps only the depth.
+void main() {}

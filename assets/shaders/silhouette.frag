@@ -1,7 +1,0 @@
-uniform vec4 uColor;
-
-out vec4 oColor;
-
-void main() {
-    oColor = uColor;
-}

@@ -1,0 +1,73 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/TempFolder.h"
+
+namespace stillpoint {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the shipped program from a folder of its own, which is also its user's data folder, without display or sound.
+class Program : public testing::Test {
+protected:
+    /// Returns the exit code. `meanwhile` is a shell command that knows the program as $!.
+    int Run(const std::string& options, const std::string& environment = "", const std::string& meanwhile = "true") {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "stillpoint";
+        const std::string command = fmt::format(
+            "cd '{0}'; env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' "
+            "ALSOFT_DRIVERS=none {1} '{2}' {3} >out 2>err & {4}; wait $!",
+            mFolder.Path(), environment, program.string(), options, meanwhile);
+        const int status = std::system(command.c_str());
+        return WEXITSTATUS(status);
+    }
+
+    void ExpectOneLine(const std::string& text) const {
+        const std::string error = mFolder.Read("err");
+        EXPECT_THAT(error, HasSubstr(text));
+        EXPECT_EQ(std::ranges::count(error, '\n'), 1) << error;
+    }
+
+    TempFolder mFolder;
+};
+
+TEST_F(Program, HelpNamesEveryOption) {
+    EXPECT_EQ(Run("--help"), 0);
+    for (const char* option : {"--size", "--save", "--settings"}) EXPECT_THAT(mFolder.Read("out"), HasSubstr(option));
+}
+
+TEST_F(Program, ABadOptionIsNamedInOneLine) {
+    for (const std::string options : {"--fast", "level1", "--size", "--size 800", "--size 800x", "--size 0x0", "--size -800x600",
+                                      "--size 800x600px", "--size 99999999999x600", "--save ''", "--settings --help"}) {
+        SCOPED_TRACE(options);
+        EXPECT_EQ(Run(options), 2);
+        ExpectOneLine(options.substr(0, options.find(' ')));
+    }
+}
+
+TEST_F(Program, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
+    EXPECT_EQ(Run(""), 1);
+    ExpectOneLine("no display");
+    EXPECT_EQ(Run("", "SDL_VIDEODRIVER=dummy"), 1);
+    ExpectOneLine("OpenGL");
+}
+
+TEST_F(Program, SavesWhereItIsToldAndEndsCleanlyOnASignal) {
+    const auto playUntilSaved = [&](const std::string& options, const std::string& save, const char* signal) {
+        const std::string stop = fmt::format(
+            "for i in $(seq 600); do [ -e {} ] && break; sleep 0.1; done; sleep 0.5; kill -{} $!", save, signal);
+        EXPECT_EQ(Run("--size 320x180 " + options, "SDL_VIDEODRIVER=offscreen", stop), 0) << mFolder.Read("err");
+        EXPECT_THAT(mFolder.Read(save), testing::StartsWith("SQLite"));
+    };
+    playUntilSaved("--save mine.db --settings missing.json", "mine.db", "INT");
+    EXPECT_THAT(mFolder.Read("err"), HasSubstr("missing.json"));
+    playUntilSaved("", "stillpoint/save.db", "TERM");
+}
+
+} // namespace
+} // namespace stillpoint

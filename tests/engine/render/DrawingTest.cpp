@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
+#include "support/Screenshot.h"
+#include "support/TestEngine.h"
+
+namespace stillpoint {
+namespace {
+
+constexpr Color kGrey = Rgb(0xa0a0a0);
+constexpr Color kRed = Rgb(0xff0000);
+constexpr Color kGreen = Rgb(0x00ff00);
+
+bool IsNear(Color a, Color b, float tolerance = 0.1f) {
+    return Distance(Vec3(a.R, a.G, a.B), Vec3(b.R, b.G, b.B)) < tolerance;
+}
+
+/// A grey floor under a sun that stands to the left, so that shadows fall to the right as far as their casters are high.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        mEngine.Device.Size = {480, 270};
+        mCamera.Owner().SetPosition({0, 2, -6});
+        mAir.ToSun = {-1, 1, 0};
+        mAir.Clouds = 0;
+        AddBox({0, -0.5f, 0}, {30, 1, 30}, kGrey).IsScenery = true;
+    }
+
+    MeshRenderer& AddBox(Vec3 center, Vec3 size, Paint paint) {
+        MeshBuilder model;
+        model.Box({}, size, paint);
+        Object& box = Scene::Get().Create("Box");
+        box.SetPosition(center);
+        return box.Add<MeshRenderer>(model.Share());
+    }
+
+    Vec2 PixelOf(Vec3 point) const { return *mCamera.ToScreen(point, mEngine.Device.Size); }
+    Color ColorAt(Vec3 point) const { return Screenshot().At(PixelOf(point)); }
+
+    static int Count(Color color) {
+        const Screenshot shot;
+        int count = 0;
+        for (int y = 0; y < shot.Pixels.Height; ++y) {
+            for (int x = 0; x < shot.Pixels.Width; ++x) count += IsNear(shot.At({x, y}), color, 0.3f);
+        }
+        return count;
+    }
+
+    TestEngine mEngine;
+    Camera& mCamera = Scene::Get().Create("Camera").Add<Camera>();
+    Environment& mAir = Scene::Get().Create("Air").Add<Environment>();
+};
+
+TEST_F(Drawing, SunIsWarmShadeIsCoolAndFarThingsMeltIntoTheSky) {
+    AddBox({-2, 1, 0}, {1, 2, 1}, kGrey);
+    AddBox({100, 10, 200}, Vec3(20), Rgb(0x000000));
+    const Color sunlit = ColorAt({-3.5f, 0, 0});
+    const Color shaded = ColorAt({-0.5f, 0, 0});
+    EXPECT_GT(sunlit.R, sunlit.B);
+    EXPECT_LT(shaded.R, shaded.B);
+    EXPECT_GT(sunlit.G, shaded.G + 0.1f);
+    EXPECT_TRUE(IsNear(ColorAt({100, 10, 190}), mAir.Horizon, 0.15f));
+    EXPECT_TRUE(IsNear(Screenshot().At({240, 269}), mAir.Zenith, 0.2f));
+}
+
+TEST_F(Drawing, ShadowsFollowWhatCastsThemAndLeaveNoTrace) {
+    const Color sunlit = ColorAt({1, 0, 0});
+    const auto isShaded = [&](float z) { return !IsNear(ColorAt({1, 0, z}), sunlit); };
+    for (const bool isScenery : {false, true}) {
+        SCOPED_TRACE(isScenery);
+        MeshRenderer& box = AddBox({-1, 2, 0}, Vec3(1), kGrey);
+        box.IsScenery = isScenery;
+        EXPECT_TRUE(isShaded(0));
+        box.Owner().SetPosition({-1, 2, 3});
+        EXPECT_FALSE(isShaded(0));
+        EXPECT_TRUE(isShaded(3));
+        box.CastsShadow = false;
+        EXPECT_FALSE(isShaded(3));
+    }
+}
+
+TEST_F(Drawing, SmallFacesAreShadowedToo) {
+    AddBox({1, 0.5f, -2}, Vec3(0.2f), kGrey);
+    const Vec3 top{1, 0.6f, -2};
+    const Color sunlit = ColorAt(top);
+    AddBox({-1, 2.6f, -2}, Vec3(1), kGrey);
+    EXPECT_LT(ColorAt(top).R, sunlit.R - 0.1f);
+}
+
+TEST_F(Drawing, ALampLightsOnlyItsOwnPool) {
+    mAir.Sunlight = mAir.SkyLight = mAir.GroundLight = Rgb(0x303030);
+    const Color dark = ColorAt({2, 0, 0});
+    Object& lamp = Scene::Get().Create("Lamp");
+    lamp.SetPosition({-2, 2, 0});
+    lamp.Add<Lamp>().Radius = 3;
+    EXPECT_GT(ColorAt({-2, 0, 0}).R, dark.R + 0.3f);
+    EXPECT_TRUE(IsNear(ColorAt({2, 0, 0}), dark, 0.01f));
+}
+
+TEST_F(Drawing, AnOutlineOfAnyWidthRimsTheMeshWhileItsColourShows) {
+    MeshRenderer& box = AddBox({0, 2, -3}, Vec3(1), Glowing(kRed));
+    const int body = Count(kRed);
+    Material& outline = box.Materials.emplace_back(Shading::Outline);
+    outline.SetColor("_OutlineColor", kGreen);
+    EXPECT_EQ(Count(kGreen), 0);
+    for (const float width : {0.002f, 0.7f}) {
+        outline.SetFloat("_Outline", width);
+        EXPECT_GT(Count(kGreen), 100);
+        EXPECT_LT(Count(kGreen), body / 5);
+        EXPECT_NEAR(Count(kRed), body, body / 50);
+    }
+    outline.SetColor("_OutlineColor", kGreen.WithAlpha(0));
+    EXPECT_EQ(Count(kGreen), 0);
+}
+
+TEST_F(Drawing, WhatIsInTheHandShowsBeforeAWallItWouldCutInto) {
+    AddBox({0, 2, -5.5f}, {4, 4, 0.1f}, kGrey);
+    Object& weapon = AddBox({0, 2, -5}, Vec3(0.2f), Glowing(kRed)).Owner();
+    EXPECT_EQ(Count(kRed), 0);
+    Object& arms = mCamera.Owner().AddChild("Arms");
+    arms.Add<FirstPerson>();
+    weapon.SetParent(&arms.AddChild("Hand"));
+    EXPECT_TRUE(IsNear(ColorAt(weapon.Position()), kRed));
+}
+
+TEST_F(Drawing, TheViewportShiftsThePictureAndLeavesNoGap) {
+    AddBox({0, 2, 0}, Vec3(0.3f), Glowing(kRed));
+    mCamera.Viewport = {0.1f, 0.2f, 1, 1};
+    const Screenshot shot;
+    EXPECT_TRUE(IsNear(shot.At({240 + 48, 135 + 54}), kRed));
+    EXPECT_FALSE(IsNear(shot.At({240, 135}), kRed));
+    EXPECT_GT(shot.At({2, 2}).G, 0.3f);
+}
+
+TEST_F(Drawing, SlantedEdgesAreSmooth) {
+    AddBox({0, 2, 0}, {20, 20, 0.1f}, Glowing(Rgb(0x000000)));
+    AddBox({0, 2, -2}, {2, 2, 0.01f}, Glowing(kRed)).Owner().SetLocalEuler({0, 0, 20});
+    EXPECT_GT(Count(Rgb(0x800000)), 100);
+}
+
+TEST_F(Drawing, LinesParticlesAndGlassShowUnlessSomethingIsBeforeThem) {
+    LineRenderer& line = Scene::Get().Create("Line").Add<LineRenderer>();
+    line.Points = {{-3, 1, 0}, {-1, 1, 0}};
+    line.StartWidth = line.EndWidth = 0.5f;
+    line.StartColor = line.EndColor = kRed;
+    line.Glow = 0;
+    Object& smoke = Scene::Get().Create("Smoke");
+    smoke.SetPosition({0, 1, 0});
+    smoke.Add<ParticleSystem>(Emitter{.Look = ParticleLook::Soft, .Burst = 1, .Size = {1}, .Colors = {kRed}}, true);
+    mEngine.Step();
+    const Color behindGlass = ColorAt({2, 1, 0});
+    AddBox({2, 1, 0}, Vec3(0.5f), kRed.WithAlpha(0.5f)).Materials = {Shading::Transparent};
+
+    EXPECT_TRUE(IsNear(ColorAt({-2, 1, 0}), kRed));
+    EXPECT_TRUE(IsNear(ColorAt({0, 1, 0}), kRed));
+    EXPECT_TRUE(IsNear(ColorAt({2, 1, 0}), Mix(behindGlass, kRed, 0.5f)));
+    AddBox({0, 1, -2}, {8, 2, 0.1f}, Glowing(kGreen));
+    for (const float x : {-2, 0, 2}) EXPECT_TRUE(IsNear(ColorAt({x, 1, 0}), kGreen));
+}
+
+TEST_F(Drawing, CanvasesShowUprightOnTheScreenAndInTheWorld) {
+    const auto redOverGreen = std::make_shared<Picture>(Picture::FromSvg(
+        R"(<svg width="100" height="100"><rect width="100" height="50" fill="#f00"/>)"
+        R"(<rect y="50" width="100" height="50" fill="#0f0"/></svg>)"));
+    Object& root = Scene::Get().Create("Canvas");
+    Canvas& canvas = root.Add<Canvas>();
+    Object& sign = root.AddChild("Sign");
+    sign.Add<Widget>().Size = Vec2(100);
+    sign.Add<Image>().Source = redOverGreen;
+    mEngine.Step();
+
+    for (const bool hasCamera : {false, true}) {
+        mCamera.SetEnabled(hasCamera);
+        EXPECT_TRUE(IsNear(Screenshot().At({240, 145}), kRed));
+        EXPECT_TRUE(IsNear(Screenshot().At({240, 125}), kGreen));
+    }
+
+    canvas.InWorld = true;
+    root.SetPosition({3, 1, 0});
+    root.SetLocalScale(Vec3(0.01f));
+    EXPECT_TRUE(IsNear(ColorAt({3, 1.25f, 0}), kRed));
+    AddBox({2, 1, -1}, {4, 2, 0.1f}, kGrey);
+    EXPECT_EQ(Count(kRed), 0);
+}
+
+} // namespace
+} // namespace stillpoint
