@@ -13,6 +13,7 @@
 #include "level/tutorial/GameHelp.h"
 #include "level/weapons/Weapon.h"
 #include "level/weapons/WeaponManager.h"
+#include "menus/pages/MenuManager.h"
 #include "menus/panels/GameMenu.h"
 
 namespace stillpoint {
@@ -23,7 +24,8 @@ void DeclareStepOrder(Scene& scene) {
         // Before the menu, which unmutes only the music: this way switching music on brings the sounds back too.
         typeid(AudioManager),
 
-        // The menu scene
+        // The menu scene. Its manager hides the cover before that can start.
+        typeid(MenuManager),
 
         // A level scene. The stick's start needs the look control and the HUD, and the player's needs all of these.
         typeid(CameraControl),

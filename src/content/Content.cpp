@@ -3,6 +3,7 @@
 #include "content/arenas/Arenas.h"
 #include "content/models/ItemPictures.h"
 #include "content/screens/level/LevelInterface.h"
+#include "content/screens/menus/MenuScreens.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Templates.h"
@@ -25,6 +26,7 @@ void RegisterContent(Catalogue& catalogue) {
     arenas::Register();
 
     // The menu scene and its windows
+    screens::RegisterMenus(catalogue);
 
     // The screens of the core and the services
     screens::RegisterServiceScreens(catalogue);

@@ -147,7 +147,17 @@ Object& MenuHelpCanvas::CreateButton(Object& buttonObj, float x, float y, OnNext
     button.OnClick.Add(PlayButtonSound);
     button.OnClick.Add(this, callback);
     GameGlobal::instance->ObjectList.emplace_back(copy);
+    mOriginal = buttonObj;
+    mCopy = copy;
     return copy;
+}
+
+void MenuHelpCanvas::OnFrame() {
+    // The real button may still be easing into its place.
+    if (!mOriginal || !mCopy) return;
+    const Vec2 pixels = WidgetOf(*mOriginal).ScreenPosition() - WidgetOf(*mCopy).ScreenPosition();
+    WidgetOf(*mCopy).Offset += pixels / Canvas::Scale();
+    WidgetOf(*Arrow).Offset += pixels / Canvas::Scale();
 }
 
 void MenuHelpCanvas::Clear() {

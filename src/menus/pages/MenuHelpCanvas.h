@@ -24,6 +24,8 @@ public:
     void StartHelp2_1();
     void StartHelp2_2();
 
+    void OnFrame() override;
+
 private:
     using OnNext = void (MenuHelpCanvas::*)();
 
@@ -44,6 +46,8 @@ private:
     void CloseUpgrade();
     void Finish();
 
+    Ref<Object> mOriginal;
+    Ref<Object> mCopy;
     Ref<WeaponUpgrade> mUpgradeWindow;
 };
 

@@ -27,5 +27,6 @@ private:
 // The groups of pictures, one source file each and listed in Shots.cpp.
 
 void ShootArenas(const Album& album);
+void ShootMenus(const Album& album);
 
 } // namespace stillpoint::playtest

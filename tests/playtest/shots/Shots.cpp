@@ -29,6 +29,7 @@ void Album::Take(const std::string& name) const {
 int Shots(const Options& options) {
     const Album album(options);
     ShootArenas(album);
+    ShootMenus(album);
     return 0;
 }
 
