@@ -1,12 +1,121 @@
-#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Goods.h"
+#include "content/arenas/streets/StreetKit.h"
 #include "content/arenas/streets/Streets.h"
 
 namespace stillpoint::arenas {
+namespace {
 
+/// An eight-sided stage under a tent roof, open all round, with steps to the east and the west.
+void Bandstand(Arena& arena, Vec2 spot) {
+    constexpr float kRadius = 2.9f, kStage = 1, kEaves = 3.7f, kFlat = kRadius * 0.924f;
+    arena.At(spot, 0, [&] {
+        MeshBuilder& model = arena.Model;
+        model.Lathe({}, {{kRadius, 0}, {kRadius, kStage - 0.12f}}, kTownStone, 8);
+        model.Cylinder(kUp * (kStage - 0.12f), kRadius + 0.08f, 0.12f, kPine, 8);
+        std::vector<Vec3> corners;
+        for (float side = 0; side < 8; ++side) {
+            const Vec3 corner = AngleAxis(45 * side + 22.5f, kUp) * kForward * kRadius;
+            corners.insert(corners.end(), {corner, corner + kUp * kStage});
+            model.Lathe(corner * 0.94f,
+                        {{0.12f, kStage}, {0.06f, kStage + 0.5f}, {0.05f, kEaves - 0.3f}, {0.16f, kEaves + 0.15f}},
+                        kStreetTeal, 6);
+            arena.At(Vec2(0), 45 * side, [&] {
+                for (const float x : {-0.66f, 0.0f, 0.66f})
+                    WallArch(model, {x, 0.12f, kFlat + 0.02f}, {0.46f, 0.64f}, kStreetTeal);
+            });
+        }
+        arena.SolidHull(corners);
+        StripedCanopy(model, kUp * kEaves, kRadius + 0.3f, 1.7f, kStreetTeal, 16);
+        model.Lathe(kUp * (kEaves + 1.5f), {{0.35f, 0}, {0.08f, 0.4f}, {0.2f, 0.6f}, {0, 1.2f}}, kOldBrass, 8);
+        for (const float side : {-1.0f, 1.0f})
+            Stairs(arena, {side * (kFlat + 2), 0}, {side * kFlat, 0}, 2, kStage, kTownStone);
+    });
+}
+
+void Windmill(Arena& arena, Vec2 spot, float yaw) {
+    constexpr float kHub = 9.6f;
+    arena.At(spot, yaw, [&] {
+        MeshBuilder& model = arena.Model;
+        model.Cone({}, 3, 2.8f, 3, kTownStone, 8);
+        model.Cylinder(kUp * 3.0f, 3.5f, 0.2f, kOak, 8);
+        model.Cone(kUp * 3.2f, 2.6f, 1.6f, 5.8f, kTownCream, 8);
+        model.Lathe(kUp * 9.0f, {{2, 0}, {1.8f, 1}, {1, 1.8f}, {0, 2.3f}}, kStreetRed, 8);
+        model.Tube({0, kHub, 0}, {0, kHub, 3}, 0.25f, kWalnut);
+        arena.At(Vec2(0, 2.78f), 0, [&] { HouseDoor(arena, 0, kStreetTeal); });
+        arena.At(Vec2(0, 2.2f), 0, [&] { HouseWindow(arena, kUp * 5.2f); });
+        arena.Turning({0, kHub, 2.9f}, kForward, 18, [](MeshBuilder& sails) {
+            sails.Sphere({}, 0.42f, kOldBrass, 8);
+            sails.Around(kForward, 4, [&] {
+                sails.Box(kUp * 2.9f, {0.16f, 5.8f, 0.16f}, kWalnut);
+                sails.Box({0.65f, 3.5f, 0}, {1.2f, 4.3f, 0.03f}, Glowing(kTownCream, 0.25f));
+                for (float y = 1.35f; y < 5.7f; y += 0.86f) sails.Box({0.6f, y, 0}, {1.4f, 0.07f, 0.1f}, kOak);
+            });
+        });
+    });
+}
+
+} // namespace
+
+// A market place of timbered houses round a bandstand, under the mill. The player comes in by the south street; the
+// north street hides behind a block, and is reached by either side of the bandstand or over it.
 void Market(Arena& arena) {
-    const Area ground{{-60, -60}, {60, 60}};
-    Floor(arena, ground, {.Piece = {2, 2}, .Main = Rgb(0xa89a88)});
-    arena.Bounds(ground.Outline());
+    arena.Sky.Zenith = Rgb(0x4a97d6);
+    arena.Sky.Horizon = Rgb(0xe6e8d8);
+    arena.Sky.Sunlight = Rgb(0xf0dcb4);
+    arena.Sky.ToSun = {-0.6f, 0.75f, -0.12f};
+    const TownStyle style{.Walls = {Rgb(0xe4d8bc), Rgb(0xdfc592), Rgb(0xd9b9a0), Rgb(0xcdd0b0)},
+                          .Roofs = {Rgb(0xb06a4c), Rgb(0x9c5c48), Rgb(0xb98a56)},
+                          .Shops = 0.5f,
+                          .Timbered = 0.8f};
+
+    const Area ground{{-15, -9.5f}, {29, 22}};
+    Cobbles(arena, ground, Rgb(0xb5a283));
+    const std::vector<Vec2> fronts{{29, -5}, {24.5f, -9.5f}, {-4, -9.5f}, {-4, 0},  {2, 0},   {2, 9},
+                                   {-15, 9}, {-15, 17},      {12, 17},    {17, 22}, {29, 22}, {29, 9}};
+    PavedBounds(arena, fronts, Rgb(0xc4b69a));
+    HouseRow(arena, fronts, style);
+    Skyline(arena, {.Around = ground.Grown(6)}, style);
+
+    // The mill's yard
+    StoneWall(arena, {29.1f, 9}, {29.1f, -5}, 1.1f);
+    Pave(arena, {{29.3f, -12}, {46, 16}}, 0.02f, {.Piece = {3, 3}, .Main = Rgb(0x8fa068), .Joint = 0});
+    Windmill(arena, {35, 0.5f}, -98);
+    for (const Vec2& spot : {Vec2(31.5f, 6.8f), Vec2(32, -4.5f), Vec2(38, 7), Vec2(39, -6)})
+        TownTree(arena, spot, 1.3f);
+    SackPile(arena, {28.3f, 3.5f}, 90, 4);
+    HayCart(arena, {25.8f, -2.6f}, 25);
+
+    Bandstand(arena, {10.6f, 3.2f});
+    arena.Above(1, [&] { Crate(arena, {9.4f, 3.2f}, 0, {1, 0.13f, 1}, kWalnut); });
+    Bunting(arena, {8, 3.6f, 2}, {2, 4.2f, 0.2f});
+    Bunting(arena, {11.8f, 3.6f, 0.6f}, {13, 4.2f, -9.5f});
+    Bunting(arena, {10, 3.6f, 6}, {8, 4.2f, 17});
+
+    // The south street
+    Barrow(arena, {5.75f, -1.85f}, 80, 0.55f, kStreetRed);
+    FlowerTrough(arena, {8.2f, -1.5f}, 70);
+    MarketStall(arena, {10.5f, -7.2f}, 0, kStreetRed);
+    MarketStall(arena, {15.2f, -7.2f}, 0, kStreetOchre);
+    Cask(arena, {9, -7.3f});
+    ParkBench(arena, {-3.7f, -4.5f}, 90);
+    CrateStack(arena, {3, -9}, 0, {1, 2, 1}, 0.7f);
+
+    // The east side
+    MarketStall(arena, {21.8f, -0.8f}, -70, kStreetBlue);
+    TownFountain(arena, {19.2f, 7.2f}, 1.7f);
+    MarketStall(arena, {25.6f, 11}, -90, kStreetGreen);
+    Dray(arena, {25.6f, 18.05f}, -90, {2.4f, 0.93f, 3.2f}, kStreetGreen);
+    Barrow(arena, {18.2f, 13.4f}, -60, 0.55f, kStreetTeal);
+    TownTree(arena, {16.5f, 18}, 1.3f);
+
+    // The north street
+    MarketStall(arena, {6.5f, 14.8f}, 180, kStreetOchre);
+    PosterColumn(arena, {4.6f, 9.8f});
+    HayCart(arena, {-3.5f, 15.9f}, 90);
+    Dray(arena, {-11.2f, 11.4f}, 90, {2.1f, 1.1f, 3}, kStreetRed);
+    Cask(arena, {-14.4f, 16.4f});
+    for (const Vec2& spot : {Vec2(2.35f, 0.6f), Vec2(19, -9.1f), Vec2(28.5f, 8), Vec2(0, 16.6f)})
+        StreetLamp(arena, spot);
 }
 
 } // namespace stillpoint::arenas

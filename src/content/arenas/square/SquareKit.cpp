@@ -1,0 +1,102 @@
+#include "content/arenas/square/SquareKit.h"
+
+#include "content/arenas/kit/Goods.h"
+
+namespace stillpoint::arenas {
+namespace {
+
+constexpr Color kTowerStone = Rgb(0xd6c4a2);
+constexpr Color kTowerRoof = Rgb(0x5f968c);
+constexpr float kTowerWidth = 8, kHalf = kTowerWidth / 2;
+constexpr float kWorksLevel = 6.2f, kDialLevel = 10.4f, kBelfryLevel = 17.2f, kSpireLevel = 20.6f;
+
+/// The movement, open to view behind an arcade above the doors.
+void Clockwork(Arena& arena) {
+    constexpr float kMiddle = (kWorksLevel + kDialLevel) / 2;
+    WallPanel(arena.Backdrop, {0, kMiddle, 0.03f}, {6.2f, 3.4f}, Rgb(0x3c5a5c));
+    TurningCog(arena, {0, kMiddle, 0.2f}, 1.45f, true);
+    for (const float side : {-1.0f, 1.0f}) TurningCog(arena, {side * 2.1f, kMiddle + side * 0.6f, 0.2f}, 0.84f, false);
+}
+
+void Belfry(Arena& arena) {
+    constexpr float kWidth = 5.6f, kHeight = kSpireLevel - kBelfryLevel;
+    MeshBuilder& model = arena.Backdrop;
+    model.Box(kUp * (kBelfryLevel + kHeight / 2), {kWidth, kHeight, kWidth}, kTowerStone);
+    model.Around(kUp, 4, [&] {
+        for (const float x : {-1.6f, 0.0f, 1.6f}) {
+            WallArch(model, {x, kBelfryLevel + 0.7f, kWidth / 2 + 0.03f}, {1.1f, 2.2f}, Rgb(0x3c5a5c));
+            WallArch(model, {x, kBelfryLevel + 1.5f, kWidth / 2 + 0.06f}, {0.6f, 0.75f}, kOldBrass);
+        }
+        model.Lathe({kHalf - 0.4f, kBelfryLevel, kHalf - 0.4f}, {{0.55f, 0}, {0.55f, 1.3f}}, kTowerStone, 6);
+        model.Cone({kHalf - 0.4f, kBelfryLevel + 1.3f, kHalf - 0.4f}, 0.75f, 0, 2.2f, kTowerRoof, 6);
+    });
+    model.Box(kUp * kSpireLevel, {kWidth + 0.7f, 0.35f, kWidth + 0.7f}, kTownCream);
+    model.Lathe(kUp * kSpireLevel, {{3.1f, 0}, {2.9f, 1.4f}, {1.7f, 2.8f}, {0.6f, 3.6f}, {0, 7.5f}}, kTowerRoof, 8);
+    model.Sphere(kUp * (kSpireLevel + 7.2f), 0.4f, kOldBrass, 6);
+}
+
+} // namespace
+
+void ClockTower(Arena& arena, float lit) {
+    constexpr float kWing = kTownHallReach - kHalf;
+    arena.At(kClockTowerSpot, 180, [&] {
+        // The doors are dark and plain, so that the boss stands out against them.
+        ArchedDoors(arena, 0, {4.4f, 5.5f}, Rgb(0x3c5a5c));
+        Clockwork(arena);
+        ClockFace(arena, kUp * ((kDialLevel + kBelfryLevel) / 2), 2.7f);
+        arena.At(Vec2(0, -kHalf), 0, [&] {
+            MeshBuilder& model = arena.Model;
+            model.Box(kUp * (kBelfryLevel / 2), {kTowerWidth, kBelfryLevel, kTowerWidth}, kTowerStone);
+            for (const float y : {kWorksLevel, kDialLevel, kBelfryLevel})
+                model.Box(kUp * y, {kTowerWidth + 0.7f, 0.4f, kTowerWidth + 0.7f}, kTownCream);
+            model.MirrorX([&] {
+                for (int course = 0; course < 24; ++course) {
+                    const float width = course % 2 ? 0.65f : 0.95f;
+                    model.Box({kHalf + 0.1f - width / 2, 0.35f + 0.7f * course, kHalf - 0.3f}, {width, 0.7f, 0.8f},
+                              arena.Vary(kTownStone));
+                }
+            });
+            Belfry(arena);
+        });
+        for (const float side : {-1.0f, 1.0f}) {
+            House(arena, {side * (kHalf + kWing / 2), 0}, 0,
+                  {.Width = kWing,
+                   .Depth = 6,
+                   .Storeys = 3,
+                   .Shape = RoofShape::Mansard,
+                   .Wall = kTowerStone,
+                   .Roof = kTowerRoof,
+                   .Woodwork = kStreetRed,
+                   .Lit = lit});
+        }
+    });
+}
+
+void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color(float, float)>& colorAt) {
+    constexpr float kRing = 1, kStone = 1.25f, kJoint = 0.02f;
+    // Every ring has a whole number of stones to each hour of a dial, so that patterns come out even.
+    constexpr float kHours = 12;
+    const Area paved = area.Grown(kStone);
+    const auto point = [&](float radius, float angle) {
+        return center + Vec2(std::sin(angle), std::cos(angle)) * radius;
+    };
+    for (float inner = 0; inner < Length(area.Size()); inner += kRing) {
+        const float middle = inner + kRing / 2, from = inner + kJoint, to = inner + kRing - kJoint;
+        const float count = kHours * std::max(1.0f, std::round(2 * kPi * middle / kStone / kHours));
+        const float half = kPi / count - kJoint / middle;
+        for (float stone = 0; stone < count; ++stone) {
+            const float angle = 2 * kPi * stone / count;
+            const Vec2 spot = point(middle, angle);
+            if (glm::clamp(spot, paved.Min, paved.Max) != spot) continue;
+            arena.Backdrop.Quad(Raised(point(from, angle - half)), Raised(point(to, angle - half)),
+                                Raised(point(to, angle + half)), Raised(point(from, angle + half)),
+                                arena.Vary(colorAt(middle, Degrees(angle)), 0.05f));
+        }
+    }
+    const Color joints = colorAt(Length(area.Size()), 0).Shaded(0.7f);
+    arena.Backdrop.Tile(Raised(area.Center(), -0.015f), area.Size(), joints);
+    Outskirts(arena, area, joints);
+    arena.SolidBox(Raised(area.Center(), -2), Raised(area.Size(), 2));
+}
+
+} // namespace stillpoint::arenas

@@ -1,0 +1,83 @@
+#include "content/arenas/streets/StreetKit.h"
+
+namespace stillpoint::arenas {
+namespace {
+
+Vec2 RightOf(Vec2 from, Vec2 to) {
+    const Vec2 way = Normalized(to - from);
+    return {way.y, -way.x};
+}
+
+/// The step from a corner that lies 1 to the right of both of its legs.
+Vec2 Mitre(Vec2 before, Vec2 corner, Vec2 after) {
+    const Vec2 first = RightOf(before, corner), second = RightOf(corner, after);
+    return (first + second) / (1 + glm::dot(first, second));
+}
+
+/// One leg of a path, with the mitres at its ends.
+struct Leg {
+    Vec2 From, To, FromMitre, ToMitre;
+
+    Vec3 At(float along, float right, float height) const {
+        return Raised(Lerp(From + FromMitre * right, To + ToMitre * right, along), height);
+    }
+
+    /// A level strip over a share of the length, between two distances to the right.
+    void Strip(MeshBuilder& model, Vec2 along, Vec2 right, float height, Paint paint) const {
+        model.Quad(At(along.x, right.x, height), At(along.y, right.x, height), At(along.y, right.y, height),
+                   At(along.x, right.y, height), paint);
+    }
+};
+
+} // namespace
+
+void Cobbles(Arena& arena, Area area, Color color, Vec2 stone) {
+    Floor(arena, area, {.Piece = stone, .Main = color, .Shift = 0.5f, .Spread = 0.08f, .Joint = 0.035f});
+    Outskirts(arena, area, color.Shaded(0.9f));
+}
+
+void PavedBounds(Arena& arena, const std::vector<Vec2>& outline, Color color) {
+    // Too low to need a collider.
+    constexpr float kHeight = 0.05f, kWidth = 1.15f, kKerb = 0.16f;
+    arena.Bounds(outline);
+    const auto corner = [&](std::size_t i) { return outline[i % outline.size()]; };
+    for (std::size_t i = 1; i <= outline.size(); ++i) {
+        const Leg leg{corner(i), corner(i + 1), Mitre(corner(i - 1), corner(i), corner(i + 1)),
+                      Mitre(corner(i), corner(i + 1), corner(i + 2))};
+        const float slabs = std::ceil(Distance(leg.From, leg.To));
+        for (float slab = 0; slab < slabs; ++slab) {
+            const Vec2 along = Vec2(slab, slab + 1) / slabs;
+            leg.Strip(arena.Backdrop, along, {0, kWidth - kKerb}, kHeight, arena.Vary(color));
+        }
+        leg.Strip(arena.Backdrop, {0, 1}, {kWidth - kKerb, kWidth}, kHeight, color.Shaded(1.14f));
+        arena.Backdrop.Quad(leg.At(0, kWidth, kHeight), leg.At(1, kWidth, kHeight), leg.At(1, kWidth, 0),
+                            leg.At(0, kWidth, 0), color.Shaded(0.75f));
+    }
+}
+
+void TramRails(Arena& arena, const std::vector<Vec2>& path) {
+    constexpr float kHalfGauge = 0.62f, kHeight = 0.02f;
+    const auto mitre = [&](std::size_t i) {
+        return Mitre(path[i == 0 ? 0 : i - 1], path[i], path[std::min(i + 1, path.size() - 1)]);
+    };
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const Leg leg{path[i], path[i + 1], mitre(i), mitre(i + 1)};
+        for (const float rail : {-kHalfGauge, kHalfGauge}) {
+            leg.Strip(arena.Backdrop, {0, 1}, {rail - 0.08f, rail - 0.03f}, kHeight, kTownIron);
+            leg.Strip(arena.Backdrop, {0, 1}, {rail - 0.03f, rail + 0.04f}, kHeight, Shiny(Rgb(0xb9bcbc), 0.5f));
+            leg.Strip(arena.Backdrop, {0, 1}, {rail + 0.04f, rail + 0.08f}, kHeight, kTownIron);
+        }
+    }
+}
+
+std::vector<Vec2> RailBend(Vec2 from, Vec2 corner, Vec2 to) {
+    constexpr float kSteps = 10;
+    std::vector<Vec2> points;
+    for (float step = 0; step <= kSteps; ++step) {
+        const float t = step / kSteps;
+        points.push_back(Lerp(Lerp(from, corner, t), Lerp(corner, to, t), t));
+    }
+    return points;
+}
+
+} // namespace stillpoint::arenas
