@@ -20,10 +20,9 @@ float Sunshine(vec3 at) {
 #elif defined(PER_CORNER)
     return texture(uShadowMap, at);
 #else
-    vec3 a = vec3(0.5, 0.5, 0.0) * uShadowTexel;
-    vec3 b = vec3(0.5, -0.5, 0.0) * uShadowTexel;
-    return 0.25 * (texture(uShadowMap, at + a) + texture(uShadowMap, at - a) + texture(uShadowMap, at + b) +
-                   texture(uShadowMap, at - b));
+    at.xy -= 0.5 * uShadowTexel;
+    return 0.25 * (texture(uShadowMap, at) + textureOffset(uShadowMap, at, ivec2(1, 0)) +
+                   textureOffset(uShadowMap, at, ivec2(0, 1)) + textureOffset(uShadowMap, at, ivec2(1, 1)));
 #endif
 }
 

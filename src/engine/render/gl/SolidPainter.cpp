@@ -9,8 +9,6 @@ constexpr float kFirstPersonLightReach = 0.3f;
 /// A facet is lit at its corners only when it is narrower than a shadow's soft edge, or than some pixels.
 constexpr float kSmallWidth = 0.3f;
 constexpr float kSmallAngle = Radians(1.5f);
-/// The driver is set to work after this many vertices, and draws them while the next are being prepared.
-constexpr std::size_t kVerticesInPortion = 12000;
 
 Vec3 Linear(Color color) {
     return gl::ToVec3(color) * gl::ToVec3(color);
@@ -54,7 +52,7 @@ void SolidPainter::Draw(const Stage& stage, const View& view) {
     DrawProps(stage.Solid, view, 1);
 }
 
-// The large facets go first: they are few and quick to hand over, and keep the driver busy the longest.
+// The large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
 void SolidPainter::DrawProps(const std::vector<Prop>& props, const View& view, float lightReach) {
     const std::vector<Sighting> sightings = NearestFirst(props, view, lightReach);
     for (const bool small : {false, true}) {
@@ -66,9 +64,9 @@ void SolidPainter::DrawProps(const std::vector<Prop>& props, const View& view, f
                 if ((facet.Width < sighting.SmallWidth) != small || !facet.Faces(eye)) continue;
                 mBatches[small ? PerCorner : facet.Faces(sun) ? Sunlit : Sunless].Add(prop, facet);
             }
-            if (mBatches[PerCorner].VertexCount() > kVerticesInPortion) Flush(PerCorner, view, lightReach);
         }
         for (const Way way : {Sunless, Sunlit, PerCorner}) Flush(way, view, lightReach);
+        if (!small && lightReach == 1) glFlush();
     }
 }
 
@@ -91,7 +89,6 @@ void SolidPainter::Flush(Way way, const View& view, float lightReach) {
     program.Set("uGroundLight", Linear(view.Air.GroundLight));
     program.Set("uReach", lightReach);
     mBatches[way].Flush();
-    glFlush();
 }
 
 } // namespace stillpoint
