@@ -13,6 +13,8 @@ struct Hand {
     Vec3 Angles;
     /// The way from the wrist to the elbow.
     Vec3 ToElbow{0.35f, -0.55f, -1};
+    /// Degrees about the grip, before Angles.
+    float Twist = 0;
 };
 
 struct Hands {
@@ -25,7 +27,7 @@ using Poses = Keyframes<Hands>;
 
 Hand Mirrored(const Hand& hand) {
     const Vec3 flip{-1, 1, 1};
-    return {hand.Position * flip, hand.Angles * -flip, hand.ToElbow * flip};
+    return {hand.Position * flip, hand.Angles * -flip, hand.ToElbow * flip, -hand.Twist};
 }
 
 Hands Shifted(Hands hands, Vec3 by) {
@@ -38,7 +40,9 @@ Hands Shifted(Hands hands, Vec3 by) {
 Clip Through(const Poses& keys, Vec2 open = {}) {
     Clip clip = Bake(keys.back().Time, [&](float time) {
         const Hands hands = PoseAt(keys, time);
-        const auto grip = [](const Hand& hand) { return Frame{hand.Position, FromEuler(hand.Angles)}; };
+        const auto grip = [](const Hand& hand) {
+            return Frame{hand.Position, FromEuler(hand.Angles) * AngleAxis(hand.Twist, kUp)};
+        };
         const auto sleeve = [&](const Hand& hand, float side) {
             return Frame{{0.018f * side, -0.004f, -0.075f}, LookRotation(Inverse(grip(hand).Rotation) * -hand.ToElbow)};
         };
@@ -47,7 +51,8 @@ Clip Through(const Poses& keys, Vec2 open = {}) {
                                       {"Left", grip(hands.Left)},
                                       {"Left/Sleeve", sleeve(hands.Left, -1)}};
     });
-    return clip.Active("Right/Open", {{0, false}, {open.x, true}, {open.y, false}})
+    return clip.Active("Streak", {{0, false}})
+        .Active("Right/Open", {{0, false}, {open.x, true}, {open.y, false}})
         .Active("Right/Fist", {{0, true}, {open.x, false}, {open.y, true}});
 }
 
@@ -57,14 +62,14 @@ Clip Breathing(const Hands& hands) {
 
 // Fists
 
-constexpr Hand kGuard{{0.27f, -0.225f, 0.62f}, {-32, -14, 42}, {0.35f, -0.8f, -0.8f}};
+constexpr Hand kGuard{{0.24f, -0.19f, 0.57f}, {-52, -20, -4}, {0.4f, -1, -0.65f}};
 
 Hands Fists() {
     return {kGuard, Mirrored({kGuard.Position + Vec3(0, 0.01f, 0.05f), kGuard.Angles, kGuard.ToElbow})};
 }
 
 Clip Punch(bool left) {
-    const Hand out{{0.07f, -0.11f, 1}, {-10, -10, 84}, {0.38f, -0.3f, -1}};
+    const Hand out{{0.09f, -0.1f, 0.8f}, {-26, -22, 66}, {0.62f, -0.6f, -0.8f}};
     const Hand back{{0.33f, -0.3f, 0.54f}, kGuard.Angles, kGuard.ToElbow};
     const Hands landed = left ? Hands{back, Mirrored(out)} : Hands{out, Mirrored(back)};
     return Through(
@@ -73,34 +78,40 @@ Clip Punch(bool left) {
 
 // Melee
 
-constexpr Hands kBladeReady{{{0.34f, -0.3f, 0.7f}, {6, -38, 6}}};
+constexpr Hands kBladeReady{{.Position = {0.34f, -0.3f, 0.7f}, .Angles = {12, 0, 0}, .Twist = -38}};
 
+// The blade sweeps across the view with its flat to the player, a streak behind it.
 Clip Slash(bool backhand) {
-    const Hand high{{0.46f, -0.08f, 0.68f}, {0, -10, -42}, {0.3f, -0.7f, -0.8f}};
-    const Hand across{{0.04f, -0.14f, 0.86f}, {-5, -55, -72}, {0.7f, -0.4f, -1}};
-    const Hand low{{-0.3f, -0.36f, 0.7f}, {22, -125, -75}, {1, -0.3f, -0.7f}};
-    const Hand drawn{{-0.16f, -0.14f, 0.66f}, {0, -35, 55}, {1, -0.6f, -0.5f}};
-    const Hand returning{{0.14f, -0.19f, 0.88f}, {0, 40, 78}, {0.3f, -0.4f, -1}};
-    const Hand wide{{0.52f, -0.32f, 0.7f}, {15, 110, 75}, {-0.1f, -0.4f, -1}};
-    return Through({{0, kBladeReady},
-                    {0.04f, {backhand ? drawn : high}, Ease::Out},
-                    {0.1f, {backhand ? returning : across}, Ease::Linear},
-                    {0.17f, {backhand ? wide : low}, Ease::Out},
-                    {0.36f, kBladeReady}});
+    const Hand raised{{0.44f, -0.14f, 0.72f}, {5, 0, -38}, {0.2f, -0.8f, -0.7f}, -55};
+    const Hand across{{0.08f, -0.25f, 0.78f}, {28, 0, 42}, {0.8f, -0.5f, -0.8f}, -65};
+    const Hand low{{-0.2f, -0.42f, 0.7f}, {25, 0, 105}, {1, -0.3f, -0.6f}, -50};
+    const Hand drawn{{-0.16f, -0.24f, 0.7f}, {5, 0, 68}, {0.9f, -0.7f, -0.5f}, 20};
+    const Hand returning{{0.1f, -0.25f, 0.8f}, {25, 0, -5}, {0.1f, -0.6f, -0.9f}, 55};
+    const Hand wide{{0.46f, -0.36f, 0.74f}, {25, 0, -82}, {-0.2f, -0.6f, -0.9f}, 45};
+    const Poses keys{{0, kBladeReady},
+                     {0.035f, {backhand ? drawn : raised}, Ease::Out},
+                     {0.1f, {backhand ? returning : across}, Ease::Linear},
+                     {0.18f, {backhand ? wide : low}, Ease::Out},
+                     {0.36f, kBladeReady}};
+    const float side = backhand ? -1 : 1;
+    return Through(keys)
+        .Active("Streak", {{0, false}, {0.06f, true}, {0.2f, false}})
+        .Scale("Streak", {{0.12f, {side, 1, 1}}, {0.2f, {1.15f * side, 1.15f, 1}}})
+        .Angles("Streak", {{0.06f, {0, 0, -25 * side}}, {0.2f, {0, 0, 75 * side}, Ease::Out}});
 }
 
 // Guns
 
 /// `kick` runs from 0 to 1, the height of the recoil.
 Hands Pistol(float kick = 0) {
-    return {{Vec3(0.25f, -0.27f, 0.62f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-2 - 22 * kick, -7, 0}}};
+    return {{Vec3(0.27f, -0.25f, 0.6f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-3 - 22 * kick, -13, 0}}};
 }
 
 /// The left hand cups the gun `foreGrip` ahead of the right.
 Hands LongGun(float kick = 0, float foreGrip = 0.3f) {
-    const Hand right{Vec3(0.24f, -0.29f, 0.54f) + Vec3(0, 0.008f, -0.06f) * kick, {-3 - 6 * kick, -8, 0}};
+    const Hand right{Vec3(0.3f, -0.28f, 0.58f) + Vec3(0, 0.008f, -0.06f) * kick, {-3 - 6 * kick, -13, 0}};
     const Vec3 support = right.Position + FromEuler(right.Angles) * Vec3(0, 0.06f, foreGrip);
-    return {right, {support, {-40, 78, 90}, {-0.7f, -0.6f, -0.75f}}};
+    return {right, {support, {-40, 75, 90}, {-0.7f, -0.6f, -0.75f}}};
 }
 
 Clip Burst() {
@@ -122,12 +133,12 @@ Clip FireAndPump() {
 // Throws
 
 constexpr Hands kPieceReady{{{0.31f, -0.25f, 0.64f}, {-4, -16, 8}}};
-constexpr Hand kRelease{{0.1f, -0.13f, 0.9f}, {8, -12, 55}, {0.4f, -0.4f, -1}};
-constexpr Hand kSpent{{0.12f, -0.36f, 0.78f}, {35, -25, 60}, {0.4f, -0.2f, -1}};
+constexpr Hand kRelease{{0.15f, -0.15f, 0.78f}, {-18, -20, 45}, {0.55f, -0.65f, -0.8f}};
+constexpr Hand kSpent{{0.14f, -0.3f, 0.72f}, {8, -25, 60}, {0.5f, -0.4f, -1}};
 
 // The weapon leaves the hand at 0.2 s.
 Clip Hurl() {
-    const Hand raised{{0.42f, -0.04f, 0.52f}, {-48, -10, -10}, {0.25f, -1, -0.3f}};
+    const Hand raised{{0.4f, -0.1f, 0.6f}, {-36, -10, -10}, {0.25f, -1, -0.3f}};
     return Through({{0, kBladeReady},
                     {0.11f, {raised}, Ease::Out},
                     {0.2f, {kRelease}, Ease::In},

@@ -1,15 +1,26 @@
 #include "content/animations/EnemyMoves.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Catalogue.h"
+#include "engine/scene/Object.h"
 
 namespace stillpoint::animations {
 namespace {
 
 using Stances = Keyframes<Stance>;
 
+/// Seconds after its death at which the game removes an enemy.
+constexpr float kCorpseTime = 3;
+
 Clip Through(const Stances& keys) {
     return BakeStances(keys.back().Time, [&](float time) { return PoseAt(keys, time); });
+}
+
+/// Lies still after its last key, and dwindles away before the game removes it.
+Clip Dying(Stances keys) {
+    keys.push_back({kCorpseTime, keys.back().Value});
+    return Through(keys).Size(std::string(kJoints[Trunk].Path), Dwindling());
 }
 
 Stance Moved(Stance stance, Vec3 travel) {
@@ -71,7 +82,7 @@ Stance Running(float phase, float stride) {
     };
     const Vec3 left = step(0.1f), right = step(0.6f);
     const float sway = std::cos(2 * kPi * phase);
-    return {.Hips = {0, 0.425f - 0.025f * std::cos(4 * kPi * (phase - 0.07f)), 0.01f},
+    return {.Hips = {0, 0.41f - 0.022f * std::cos(4 * kPi * (phase - 0.07f)), 0.01f},
             .Lean = {11, 10 * sway, 3 * sway},
             .Gaze = {-2, 0, -4 * sway},
             .LeftHand = {-0.3f, 0.14f - 0.05f * sway, 0.05f - 0.18f * sway},
@@ -94,6 +105,15 @@ Stance OnGuard(float dip = 0) {
     return stance;
 }
 
+/// Cuts a leap short, so that it ends before a player who has come closer and not behind them.
+void KeepFromCamera(Object& hips, float clearance) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const float room = Length(Flat(camera->Owner().Position() - hips.Parent()->Position())) - clearance;
+    const Vec3 at = hips.LocalPosition();
+    hips.SetLocalPosition({at.x, at.y, std::min(at.z, std::max(room, 0.0f))});
+}
+
 // Two hops while it finds its distance, a crouch, and a leap that lands the blade 2.3 ahead as the hit box opens.
 Clip KnifeAttack() {
     constexpr float kLeap = 1.55f;
@@ -102,7 +122,7 @@ Clip KnifeAttack() {
                         .Gaze = {-8, 0, 0},
                         .LeftHand = {-0.27f, 0.2f, 0.32f},
                         .RightHand = {0.42f, 0.52f, -0.14f},
-                        .Weapon = {-115, 0, -25},
+                        .Weapon = {-50, 110, 0},
                         .LeftFoot = OnGuard().LeftFoot,
                         .RightFoot = OnGuard().RightFoot};
     Stance coiled = crouch;
@@ -113,7 +133,7 @@ Clip KnifeAttack() {
                         .Gaze = {14, 0, 0},
                         .LeftHand = {-0.46f, 0.36f, 0.24f},
                         .RightHand = {0.3f, 0.7f, -0.04f},
-                        .Weapon = {-140, 0, -15},
+                        .Weapon = {-62, 140, 0},
                         .LeftFoot = {-0.14f, 0.24f, 0.18f},
                         .RightFoot = {0.14f, 0.16f, -0.26f},
                         .Toes = {-10, 55}};
@@ -122,8 +142,8 @@ Clip KnifeAttack() {
                         .Lean = {20, -24, 0},
                         .Gaze = {-4, 0, 0},
                         .LeftHand = {-0.42f, 0.22f, -0.16f},
-                        .RightHand = {0.22f, 0.48f, 0.36f},
-                        .Weapon = {-14, -10, 25},
+                        .RightHand = {0.34f, 0.42f, 0.32f},
+                        .Weapon = {-22, -8, 50},
                         .LeftFoot = {-0.14f, 0, -0.16f},
                         .RightFoot = {0.14f, 0, 0.24f}};
     Stance followThrough = Moved(strike, {0, 0, kLeap});
@@ -145,7 +165,8 @@ Clip KnifeAttack() {
                     {1.56f, strike, Ease::Linear},
                     {1.68f, followThrough, Ease::Out},
                     {1.84f, rebound, Ease::In},
-                    {2, OnGuard(0.05f), Ease::Linear}});
+                    {2, OnGuard(0.05f), Ease::Linear}})
+        .Value(std::string(kJoints[Trunk].Path), KeepFromCamera, {{0, 0.8f}});
 }
 
 // Blows
@@ -189,11 +210,11 @@ Clip FallBack() {
                         .LeftFoot = {-0.16f, 0.3f, 0.08f},
                         .RightFoot = {0.16f, 0.16f, -0.02f},
                         .Toes = {-40, -20}};
-    return Through({{0, {}},
-                    {0.18f, thrown, Ease::Out},
-                    {0.48f, Sprawled(0), Ease::In},
-                    {0.6f, Sprawled(0.06f), Ease::Out},
-                    {0.78f, Sprawled(0), Ease::In}});
+    return Dying({{0, {}},
+                  {0.18f, thrown, Ease::Out},
+                  {0.48f, Sprawled(0), Ease::In},
+                  {0.6f, Sprawled(0.06f), Ease::Out},
+                  {0.78f, Sprawled(0), Ease::In}});
 }
 
 // The head goes, and the works run down: it reels, drops to its knees and tips on to its face.
@@ -219,17 +240,21 @@ Clip Crumple() {
                       .RightFoot = {0.2f, 0.07f + 2 * bounce, -0.14f},
                       .Toes = {125, 125}};
     };
-    return Through({{0, {}},
-                    {0.12f, jolted, Ease::Out},
-                    {0.26f, jolted},
-                    {0.52f, kneeling, Ease::In},
-                    {0.62f, kneeling},
-                    {0.92f, prone(0), Ease::In},
-                    {1.02f, prone(0.04f), Ease::Out},
-                    {1.15f, prone(0), Ease::In}});
+    return Dying({{0, {}},
+                  {0.12f, jolted, Ease::Out},
+                  {0.26f, jolted},
+                  {0.52f, kneeling, Ease::In},
+                  {0.62f, kneeling},
+                  {0.92f, prone(0), Ease::In},
+                  {1.02f, prone(0.04f), Ease::Out},
+                  {1.15f, prone(0), Ease::In}});
 }
 
 } // namespace
+
+Keyframes<float> Dwindling() {
+    return {{kCorpseTime - 0.35f, 1}, {kCorpseTime - 0.05f, 0.01f, Ease::In}};
+}
 
 Stance Brandishing() {
     return {.Hips = {0, 0.45f, 0},

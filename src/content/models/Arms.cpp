@@ -17,6 +17,25 @@ public:
     void OnFrame() override { Owner().SetLocalRotation(Inverse(Owner().Parent()->LocalRotation())); }
 };
 
+/// A crescent about the origin that thins and fades from its head, at the top, round to the right.
+void Streak(MeshBuilder& m) {
+    constexpr int kSteps = 12;
+    constexpr float kRadius = 0.72f;
+    constexpr float kArc = 80;
+    const auto fade = [](Vec3 at, Paint) {
+        const float behind = Degrees(std::atan2(at.x, at.y)) / kArc;
+        return Paint(
+            Color{}.WithAlpha(0.55f * Clamp01(behind * 5) * Clamp01(1 - behind) * Clamp01((Length(at) - 0.5f) / 0.2f)));
+    };
+    const auto at = [](int step, float depth) {
+        const float share = static_cast<float>(step) / kSteps;
+        return AngleAxis(-kArc * share, kForward) * kUp * (kRadius - depth * (1 - share));
+    };
+    m.Repaint(fade, [&] {
+        for (int i = 0; i < kSteps; ++i) m.Quad(at(i, 0), at(i + 1, 0), at(i + 1, 0.24f), at(i, 0.24f), {});
+    });
+}
+
 Object& AddHand(Object& rig, const std::string& name, float side) {
     Object& hand = rig.AddChild(name);
     const auto add = [&](const std::string& part, const Modeller& shape) {
@@ -37,6 +56,8 @@ Arms AddArms(Object& view) {
     arms.Root->Add<FirstPerson>();
     Object& rig = arms.Root->AddChild("Rig");
     rig.Add<ViewAligned>();
+    rig.AddChild("Streak", {0.08f, -0.48f, 1.05f})
+        .Add<MeshRenderer>(Modelled("Arms/Streak", Streak), std::vector<Material>{Shading::Additive});
     AddHand(rig, "Left", -1);
     Object& right = AddHand(rig, "Right", 1);
 

@@ -3,8 +3,10 @@
 #include "content/models/DancerShapes.h"
 #include "content/models/Emitters.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Time.h"
 
 namespace stillpoint::models {
 namespace {
@@ -12,6 +14,21 @@ namespace {
 constexpr Color kRayColor = Rgb(0xff2a6d);
 constexpr float kTurnTime = 0.3f;
 constexpr float kMarkerRadius = 0.75f;
+
+/// Keeps the dancer's front toward the player. It rests while she aims and fires, since the ray turns with it.
+class Turntable : public Component {
+public:
+    Ref<Object> Head;
+    Ref<Object> Marker;
+
+    void OnFrame() override {
+        constexpr float kBriskness = 3;
+        const Camera* camera = Camera::Main();
+        if (!camera || Marker->IsActive() || !Head->IsActive()) return;
+        const Quat facing = LookRotation(Flat(camera->Owner().Position() - Owner().Position()));
+        Owner().SetRotation(Blend(Owner().Rotation(), facing, kBriskness * Time::Get().RealDelta()));
+    }
+};
 
 void Marker(MeshBuilder& m) {
     constexpr Paint kLine = Glowing(kRayColor);
@@ -36,8 +53,8 @@ Clip Turn(float from, float to, bool dances) {
         lift.push_back({time, {0, kPedestalHeight, 0}});
     }
     return Clip(yaw.back().Time)
-        .Angles("Dancer", yaw)
-        .Position("Dancer", lift)
+        .Angles("Turntable/Dancer", yaw)
+        .Position("Turntable/Dancer", lift)
         .Angles("Key", {{0, {}}, {yaw.back().Time, {dances ? 720 : 180, 0, 0}, Ease::Linear}});
 }
 
@@ -86,7 +103,9 @@ BossFigure AddBoss(Object& root) {
     key.Add<MeshRenderer>(Modelled("Boss/Key", [](MeshBuilder& m) {
         m.At({.Angles = {0, -90, 0}}, [&] { WindUpKey(m, 0.36f, 0.35f, kBrass); });
     }));
-    Object& dancer = root.AddChild("Dancer", {0, kPedestalHeight, 0});
+    Object& turntable = root.AddChild("Turntable");
+    turntable.SetLocalEuler({0, 180, 0});
+    Object& dancer = turntable.AddChild("Dancer", {0, kPedestalHeight, 0});
     dancer.Add<MeshRenderer>(Modelled("Boss/Body", DancerBody));
 
     BossFigure boss;
@@ -94,7 +113,7 @@ BossFigure AddBoss(Object& root) {
     boss.HeadModel->Add<MeshRenderer>(Modelled("Boss/Head", DancerHead));
 
     // These stand where the head is while she faces forward, which is the only time she fires.
-    Object& crown = root.AddChild("Crown", kUp * kPedestalHeight + kDancerHead);
+    Object& crown = turntable.AddChild("Crown", kUp * kPedestalHeight + kDancerHead);
     boss.LensEffect = &AddEmitters(crown.AddChild("Lens", kDancerLens), LensEmitters(), false);
     boss.Ray = &crown.AddChild("Ray", kDancerLens).Add<LineRenderer>();
     boss.Ray->StartWidth = boss.Ray->EndWidth = 0.26f;
@@ -103,6 +122,10 @@ BossFigure AddBoss(Object& root) {
     boss.Marker = &root.AddChild("FrontSight");
     boss.Marker->Add<MeshRenderer>(Modelled("Boss/Marker", Marker)).CastsShadow = false;
     boss.MarkerEffect = &AddMarkerEffect(*boss.Marker);
+
+    Turntable& turning = turntable.Add<Turntable>();
+    turning.Head = boss.HeadModel;
+    turning.Marker = boss.Marker;
 
     const float top = crown.LocalPosition().y + kDancerLens.y + 0.25f;
     boss.Bounds = {{-0.8f, 0, -0.8f}, {0.8f, top, 0.8f}};

@@ -25,8 +25,8 @@ struct BossFigure {
     Vec3 DisplayPosition{0};
 };
 
-/// Adds the music-box dancer, standing on the origin, and on `root` the Animator: "forward" turns her to face +z and
-/// "backward" turns her away.
+/// Adds the music-box dancer, standing on the origin, and on `root` the Animator: "forward" turns her to face the
+/// player, who is at first taken to be toward -z, and "backward" turns her away.
 BossFigure AddBoss(Object& root);
 
 } // namespace stillpoint::models

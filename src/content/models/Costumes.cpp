@@ -94,7 +94,7 @@ void Frogging(MeshBuilder& m) {
 }
 
 void Stripes(MeshBuilder& m) {
-    m.Ellipsoid({0, 0.2f, 0.085f}, {0.1f, 0.16f, 0.075f}, kPorcelain, 8);
+    m.Ellipsoid({0, 0.2f, 0.115f}, {0.11f, 0.17f, 0.065f}, kPorcelain, 8);
     for (const Vec2& stripe : {Vec2{0.09f, 0.168f}, {0.18f, 0.18f}, {0.27f, 0.19f}})
         Band(m, stripe.x, 0.028f, stripe.y, kInk);
     m.Pipe({{0, 0.02f, -0.1f}, {0.12f, -0.1f, -0.2f}, {0.3f, -0.12f, -0.2f}, {0.38f, -0.02f, -0.2f}}, 0.03f, kOrange,
@@ -116,7 +116,7 @@ void Cloak(MeshBuilder& m) {
                    {-0.33f, -0.56f}},
                   0.02f, kMagenta);
     });
-    Cog(m, {0, 0.27f, kChest}, 0.055f, 0.03f, kBrass, 6);
+    Cog(m, {0, 0.27f, kChest}, 0.055f, 0.03f, kBrass);
 }
 
 std::vector<Costume> Wardrobe() {
@@ -124,7 +124,7 @@ std::vector<Costume> Wardrobe() {
     return {
         {"EnemyKnifeBoBi", with(JesterHead, kMagenta, kYellow), Motley, kMagenta, kYellow, kPorcelain, kViolet,
          kMagenta},
-        {"EnemyGunBoBi", with(ClownHead, kViolet, kOrange), Pompoms, kViolet, kTeal, kPorcelain, kTeal, kRed},
+        {"EnemyGunBoBi", with(ClownHead, kViolet, kTeal), Pompoms, kViolet, kOrange, kPorcelain, kOrange, kViolet},
         {"EnemyKnife", with(TinHead, kGreen), Dials, kGreen, kSteel, kRed, kSteel, kRed, true},
         {"EnemyGun", with(DiverHead, kOrange), Furnace, kOrange, kSteel, kTeal, kIron, kOrange, true},
         {"EnemyKnifeBlue", with(SailorHead, kBlue), Jersey, kBlue, kBlue, Enamel(0xffcfa3), kPorcelain, kNavy},

@@ -12,7 +12,7 @@ void Limb(MeshBuilder& m, const std::vector<Vec3>& joints, float thick, float th
     const auto radius = [&](std::size_t i) { return Lerp(thick, thin, static_cast<float>(i) / (joints.size() - 1)); };
     for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
         m.TaperedTube(joints[i], joints[i + 1], radius(i), radius(i + 1), kPorcelain);
-        m.Sphere(joints[i], radius(i) * 1.2f, kBrass, 8);
+        m.Sphere(joints[i], radius(i) * 1.35f, kBrass, 8);
     }
 }
 
@@ -57,10 +57,11 @@ void Pedestal(MeshBuilder& m) {
 // On one toe, the other foot drawn up to the knee; one arm arched overhead and one held out.
 void DancerBody(MeshBuilder& m) {
     Leg(m, {-0.08f, 1.5f, 0}, {-0.03f, 0.85f, 0.02f}, {0, 0.28f, 0}, {0, 0.02f, 0.01f});
-    Leg(m, {0.12f, 1.48f, 0}, {0.6f, 1.02f, 0.2f}, {0.22f, 0.8f, 0.1f}, {0.05f, 0.68f, 0.08f});
-    Petals(m, 1.55f, 17, 0.88f, 0, kLacquer);
-    Petals(m, 1.63f, 17, 0.74f, 15, kSilk);
-    Petals(m, 1.71f, 19, 0.56f, 0, kLace);
+    Leg(m, {0.12f, 1.4f, 0}, {0.56f, 0.88f, 0.2f}, {0.22f, 0.62f, 0.1f}, {0.05f, 0.5f, 0.08f});
+    m.Lathe({}, {{0.3f, 1.12f}, {0.62f, 1.14f}, {0.6f, 1.28f}, {0.2f, 1.55f}}, kLace, 12);
+    Petals(m, 1.56f, 30, 0.9f, 0, kLacquer);
+    Petals(m, 1.64f, 28, 0.76f, 15, kSilk);
+    Petals(m, 1.72f, 28, 0.54f, 0, kLace);
     m.At({.Scale = {1, 1, 0.8f}}, [&] {
         m.Lathe({}, {{0.24f, 1.6f}, {0.15f, 1.8f}, {0.25f, 2.08f}, {0.26f, 2.18f}}, kSilk);
         m.Lathe({}, {{0.255f, 2.18f}, {0.22f, 2.28f}, {0.07f, 2.35f}, {0.06f, 2.45f}}, kPorcelain);

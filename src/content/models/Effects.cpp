@@ -37,24 +37,25 @@ Emitter Billows(SharedMesh shape, int count, float size, float speed, float life
 }
 
 Recipe BulletHit() {
-    return {Flash(0.45f, 0.1f, kWarmLight), Sparks(14, 5, 0.3f), Smoke(4, 0.16f, 1, 0.6f),
-            Debris(ShardBit(), 5, 0.06f, 3, {Rgb(0xcdbba5)})};
+    return {Flash(0.5f, 0.1f, kWarmLight), Pop(0.45f, 0.09f), Sparks(14, 5, 0.3f), Smoke(4, 0.16f, 1, 0.6f),
+            Debris(ShardBit(), 7, 0.08f, 3, {Rgb(0xcdbba5)})};
 }
 
 Recipe Clockwork(float scale, int plenty) {
     return {Flash(0.7f * scale, 0.1f, kWarmLight),
+            Pop(0.75f * scale, 0.08f),
             Sparks(12 * plenty, 6 * scale, 0.3f),
-            Debris(CogBit(), 6 * plenty, 0.16f * scale, 4 * scale, kMetals),
-            Debris(SpringBit(), 3 * plenty, 0.2f * scale, 4 * scale, {Rgb(0xd3dde6)}),
-            Debris(ShardBit(), 9 * plenty, 0.11f * scale, 4.5f * scale, kPaintwork),
+            Debris(CogBit(), 9 * plenty, 0.18f * scale, 3.6f * scale, kMetals),
+            Debris(SpringBit(), 4 * plenty, 0.22f * scale, 3.6f * scale, {Rgb(0xd3dde6)}),
+            Debris(ShardBit(), 14 * plenty, 0.13f * scale, 4.5f * scale, kPaintwork),
             Smoke(4, 0.22f * scale, 1.5f * scale, 0.6f)};
 }
 
 Recipe Punch() {
-    Emitter stars = Debris(StarBit(), 6, 0.17f, 3.6f, kStarlight);
+    Emitter stars = Debris(StarBit(), 7, 0.2f, 3.6f, kStarlight);
     stars.Life = {0.25f, 0.4f};
     stars.Cone = 100;
-    return {Flash(1, 0.1f, kWarmLight), Sparks(12, 5, 0.18f, {Rgb(0xfff6dc)}), stars};
+    return {Flash(0.8f, 0.1f, kWarmLight), Pop(0.9f, 0.1f), Sparks(12, 5, 0.18f, {Rgb(0xfff6dc)}), stars};
 }
 
 Recipe KnockOut() {
@@ -72,28 +73,29 @@ Recipe WeaponBlow() {
 Recipe Blast() {
     Emitter embers = Sparks(40, 20, 0.6f);
     embers.Size = {0.06f, 0.12f};
-    return {Flash(6, 0.18f, Rgb(0xffb45a)),
-            Billows(FireBit(), 18, 0.8f, 11, 0.5f, {Rgb(0xffe36b), Rgb(0xffb02e), Rgb(0xff7a29), Rgb(0xf24e2b)}),
-            Billows(CloudBit(), 12, 0.55f, 9, 1.1f, {Rgb(0x6b6172), Rgb(0x8d8290), Rgb(0xb0a5a8)}),
+    return {Flash(7, 0.2f, Rgb(0xffb45a)),
+            Pop(6, 0.14f),
+            Billows(FireBit(), 22, 0.95f, 15, 0.5f, {Rgb(0xfff3a8), Rgb(0xffe04f), Rgb(0xffb02e)}),
+            Billows(CloudBit(), 12, 0.6f, 14, 1.1f, {Rgb(0x6b6172), Rgb(0x8d8290), Rgb(0xb0a5a8)}),
             embers,
             Debris(ShardBit(), 16, 0.3f, 12, {Rgb(0xe8362f), Rgb(0x8a4626)}),
             Debris(CogBit(), 6, 0.26f, 10, kMetals)};
 }
 
 Recipe BossHit() {
-    return {Flash(1.1f, 0.12f, kWarmLight), Sparks(18, 8, 0.3f), Debris(CogBit(), 3, 0.22f, 5, kMetals),
+    return {Flash(1.1f, 0.12f, kWarmLight), Pop(1, 0.1f), Sparks(18, 8, 0.3f), Debris(CogBit(), 3, 0.22f, 5, kMetals),
             Debris(ShardBit(), 12, 0.2f, 5.5f, {Rgb(0xfff1dc), Rgb(0x7fd6d0)})};
 }
 
 Recipe BossDeath() {
     Recipe recipe = Clockwork(2.2f, 3);
-    recipe.push_back(Billows(FireBit(), 10, 0.55f, 6, 0.45f, {Rgb(0xffe36b), Rgb(0xff8fb8), Rgb(0xfff6dc)}));
+    recipe.push_back(Billows(FireBit(), 10, 0.55f, 6, 0.45f, {Rgb(0xffe36b), Rgb(0xffb02e), Rgb(0xfff6dc)}));
     recipe.push_back(Debris(StarBit(), 16, 0.4f, 9, kStarlight));
     return recipe;
 }
 
 Recipe Candy() {
-    return {Flash(0.9f, 0.12f, Rgb(0xff9cc8)), Debris(SweetBit(), 14, 0.22f, 4.2f, kSugar),
+    return {Flash(0.7f, 0.12f, Rgb(0xff9cc8)), Debris(SweetBit(), 14, 0.22f, 4.2f, kSugar),
             Debris(LollipopBit(), 4, 0.32f, 3.6f, {Color{}}), Debris(StarBit(), 12, 0.09f, 5, kSugar),
             Smoke(5, 0.26f, 1.6f, 0.6f, Rgb(0xffc2e0, 0.6f))};
 }

@@ -9,10 +9,39 @@ namespace {
 constexpr Paint kBareMetal{Color{}, 0.3f, 0.5f};
 constexpr Paint kBareEnamel{Color{}, 0.45f, 0.2f};
 
+/// A knot of balls, shading from `paint` on one side to `shade` on the other.
+void Puff(MeshBuilder& m, Paint paint, Color shade) {
+    m.Repaint([&](Vec3 at, Paint) { return Paint(Mix(paint.Tint, shade, Clamp01(0.3f - at.y * 1.5f)), paint.Glow); },
+              [&] {
+                  m.Sphere({}, 0.38f, paint, 8);
+                  m.Around(Normalized(Vec3(1, 1, 0)), 3, [&] { m.Sphere({0, 0.1f, 0.3f}, 0.25f, paint, 7); });
+              });
+}
+
 } // namespace
 
 Emitter Flash(float size, float life, Color color) {
-    return {.Burst = 2, .Life = {life * 0.7f, life}, .Size = {size * 0.6f, size}, .Growth = 1.6f, .Colors = {color}};
+    return {
+        .Burst = 1, .Life = {life}, .Size = {size}, .Growth = 1.5f, .Colors = {color.WithAlpha(0.55f)}, .FadeFrom = 0};
+}
+
+Emitter Pop(float size, float life, Color color) {
+    const SharedMesh spikes = Modelled("Bit/Spikes", [](MeshBuilder& m) {
+        const auto whiteHot = [](Vec3 at, Paint) {
+            return Glowing(Mix({}, Rgb(0xffb640), Clamp01(Length(at) * 2.4f)));
+        };
+        m.Repaint(whiteHot, [&] {
+            for (const Vec3& spike : {Vec3{0, 0.5f, 0}, {0.3f, 0.2f, 0.2f}, {0.42f, -0.2f, 0}, {0, -0.36f, 0.1f}})
+                m.Around(kUp, spike.x > 0 ? 5 : 1, [&] { m.TaperedTube({}, spike, 0.11f, 0, {}, 4); });
+        });
+    });
+    return {.Look = ParticleLook::Solid,
+            .Shape = spikes,
+            .Burst = 1,
+            .Life = {life},
+            .Size = {size / 2},
+            .Growth = 2,
+            .Colors = {color}};
 }
 
 Emitter Sparks(int count, float speed, float life, std::vector<Color> colors) {
@@ -23,7 +52,7 @@ Emitter Sparks(int count, float speed, float life, std::vector<Color> colors) {
             .Radius = 0.05f,
             .Gravity = 3,
             .Drag = 3,
-            .Size = {0.025f, 0.045f},
+            .Size = {0.035f, 0.06f},
             .Growth = 0.4f,
             .StreakTime = 0.035f,
             .Colors = std::move(colors),
@@ -52,7 +81,7 @@ Emitter Debris(SharedMesh shape, int count, float size, float speed, std::vector
             .Gravity = 5,
             .Drag = 1.4f,
             .Spin = 600,
-            .Size = {size * 0.6f, size},
+            .Size = {size * 0.7f, size},
             .Colors = std::move(colors)};
 }
 
@@ -92,11 +121,11 @@ SharedMesh LollipopBit() {
 }
 
 SharedMesh FireBit() {
-    return Modelled("Bit/Fire", [](MeshBuilder& m) { m.Sphere({}, 0.5f, Glowing({}, 0.8f), 8); });
+    return Modelled("Bit/Fire", [](MeshBuilder& m) { Puff(m, Glowing({}, 0.85f), Rgb(0xff7a4a)); });
 }
 
 SharedMesh CloudBit() {
-    return Modelled("Bit/Cloud", [](MeshBuilder& m) { m.Sphere({}, 0.5f, Glowing({}, 0.2f), 8); });
+    return Modelled("Bit/Cloud", [](MeshBuilder& m) { Puff(m, Glowing({}, 0.2f), Rgb(0xb8b0c0)); });
 }
 
 ParticleSystem& AddEmitters(Object& object, const std::vector<Emitter>& emitters, bool playOnStart) {

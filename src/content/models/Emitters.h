@@ -7,6 +7,8 @@
 namespace stillpoint::models {
 
 Emitter Flash(float size, float life, Color color);
+/// A spiky ball of fire that swells and is gone.
+Emitter Pop(float size, float life, Color color = {});
 Emitter Sparks(int count, float speed, float life, std::vector<Color> colors = {Rgb(0xffe08a), Rgb(0xffa63d)});
 Emitter Smoke(int count, float size, float speed, float life, Color color = Rgb(0xf2e9dc, 0.55f));
 /// Tumbling pieces that fall.

@@ -3,6 +3,7 @@
 #include "content/animations/EnemyMoves.h"
 #include "content/models/AutomatonShapes.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 
@@ -116,7 +117,9 @@ Extent AddSeveredPart(Object& root, std::string_view name, BodyPart part) {
             m.Pop();
         }
     });
-    root.AddChild("Model").Add<MeshRenderer>(mesh);
+    Object& model = root.AddChild("Model");
+    model.Add<MeshRenderer>(mesh);
+    model.Add<ClipPlayer>().AddClip("Dwindle", Clip(Dwindling().back().Time).Size("", Dwindling())).Play();
     return mesh->Bounds;
 }
 

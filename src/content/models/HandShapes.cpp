@@ -52,7 +52,7 @@ void Sleeve(MeshBuilder& m, float length) {
     LatheAlongZ(m, {}, {{0.06f, -0.135f}, {0.068f, -0.13f}, {0.064f, -0.056f}, {0.056f, -0.05f}}, kCoat.Shaded(0.75f),
                 10);
     LatheAlongZ(m, {}, {{0.069f, -0.128f}, {0.069f, -0.118f}}, kBrass, 10);
-    LatheAlongZ(m, {}, {{0.085f, -length}, {0.074f, -0.26f}, {0.06f, -0.13f}}, kCoat, 10);
+    LatheAlongZ(m, {}, {{0.06f + 0.04f * length, -length}, {0.06f, -0.13f}}, kCoat, 10);
     m.Around(kForward, 3, [&] { m.Sphere({0, 0.064f, -0.088f}, 0.011f, kBrass, 6); });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kRadius = 0.175f;
 constexpr Paint kWhite = Glowing(Rgb(0xffffff), 0.5f);
-constexpr Paint kPeach = Enamel(0xffcfa3);
+constexpr Paint kPeach = Glowing(Rgb(0xffcfa3), 0.38f);
 constexpr Paint kLampLight = Glowing(Rgb(0xfff08a));
 constexpr Paint kFelt = Enamel(0x2b2c4a);
 
@@ -143,7 +143,7 @@ void DrummerHead(MeshBuilder& m) {
     m.Cone({0, 0.265f, 0}, 0.155f, 0.18f, 0.19f, kFelt);
     m.Cone({0, 0.425f, 0}, 0.18f, 0.186f, 0.035f, kBrass);
     Peak(m, 0.272f, kInk);
-    m.Extrude({0, 0.355f, 0.163f}, StarOutline(6, 0.055f, 0.03f), 0.02f, kBrass);
+    Cog(m, {0, 0.355f, 0.163f}, 0.055f, 0.02f, kBrass);
     Plume(m, {0, 0.44f, 0.11f}, 0, 0.15f, kWhite);
 }
 
@@ -157,7 +157,8 @@ void AdmiralHead(MeshBuilder& m) {
                                 {0.1f, 0.2f},     {0.19f, 0.09f},  {0.33f, -0.01f}};
     m.Extrude({0, 0.275f, 0}, hat, 0.25f, kFelt, 0.03f);
     m.At({{0, 0.28f, 0}, {}, {1.06f, 1.08f, 1}}, [&] { m.Extrude({}, hat, 0.12f, kBrass); });
-    Cog(m, {0, 0.38f, 0.125f}, 0.055f, 0.02f, kRed, 6);
+    Disc(m, {0, 0.38f, 0.125f}, 0.055f, 0.016f, kPorcelain);
+    Disc(m, {0, 0.38f, 0.13f}, 0.032f, 0.016f, kRed, 6);
 }
 
 void SapperHead(MeshBuilder& m) {

@@ -8,7 +8,7 @@
 namespace stillpoint::models {
 namespace {
 
-constexpr Color kPlayerFire = Rgb(0xffb62e);
+constexpr Color kPlayerFire = Rgb(0x1fd2ff);
 constexpr Color kEnemyFire = Rgb(0xff2a6d);
 constexpr float kTrailLength = 1.5f;
 /// Seconds in which a bullet swells to its size and draws out its trail, so that neither fills the shooter's view.
@@ -69,10 +69,12 @@ ProjectileModel AddProjectile(Object& root, std::string_view weaponKey) {
     ProjectileModel projectile{
         .Model = isPiece ? &AddThrownPiece(body, weaponKey) : &body,
         .Radius = isPiece ? 0.08f : 0.055f * size,
-        .PlayerLook = &AddLook(body, "Player", isPiece ? Rgb(0xfff0c8) : kPlayerFire, !isPiece),
+        .PlayerLook = &AddLook(body, "Player", kPlayerFire, !isPiece),
         .EnemyLook = &AddLook(body, "Enemy", kEnemyFire, !isPiece),
     };
     projectile.EnemyLook->SetActive(false);
+    // The one to be dodged is mostly seen end on, and from afar.
+    projectile.EnemyLook->SetLocalScale({1.35f, 1.35f, 1.2f});
 
     const Vec3 newborn = isPiece ? Vec3(0.4f) : Vec3(0.25f, 0.25f, 0.08f);
     body.Add<ClipPlayer>()

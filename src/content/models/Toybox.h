@@ -7,11 +7,11 @@
 // The paints and small parts that all the toys are made of.
 namespace stillpoint::models {
 
-constexpr Paint kBrass = Shiny(Rgb(0xe8b445), 0.6f);
+constexpr Paint kBrass = {Rgb(0xe8b445), 0.15f, 0.6f};
 constexpr Paint kCopper = Shiny(Rgb(0xd9773f), 0.5f);
 constexpr Paint kSteel = Shiny(Rgb(0xd3dde6), 0.6f);
 constexpr Paint kIron = Shiny(Rgb(0x56637a), 0.4f);
-constexpr Paint kPorcelain = {Rgb(0xfff1dc), 0.2f, 0.25f};
+constexpr Paint kPorcelain = {Rgb(0xfff1dc), 0.38f, 0.25f};
 constexpr Paint kWood = Rgb(0xa8622f);
 constexpr Paint kLeather = Rgb(0x6e3f26);
 constexpr Paint kInk = Rgb(0x241f33);

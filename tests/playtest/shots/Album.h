@@ -27,6 +27,9 @@ private:
 // The groups of pictures, one source file each and listed in Shots.cpp.
 
 void ShootArenas(const Album& album);
+void ShootWeapons(const Album& album);
+void ShootEnemies(const Album& album);
+void ShootActions(const Album& album);
 void ShootMenus(const Album& album);
 
 } // namespace stillpoint::playtest

@@ -29,6 +29,9 @@ void Album::Take(const std::string& name) const {
 int Shots(const Options& options) {
     const Album album(options);
     ShootArenas(album);
+    ShootWeapons(album);
+    ShootEnemies(album);
+    ShootActions(album);
     ShootMenus(album);
     return 0;
 }
