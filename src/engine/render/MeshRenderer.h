@@ -54,6 +54,8 @@ public:
     bool CastsShadow = true;
     /// Set it on scenery: its shadows are then drawn once, not in every frame. Changing such an object draws them anew.
     bool IsScenery = false;
+    /// Nothing of it is drawn but its shadow.
+    bool IsOnlyShadow = false;
 
     explicit MeshRenderer(SharedMesh shape = nullptr, std::vector<Material> materials = {Material()})
         : Shape(std::move(shape)), Materials(std::move(materials)) {}

@@ -32,7 +32,7 @@ void Arena::At(Vec3 position, float yaw, const std::function<void()>& add) {
     const float outerYaw = mYaw;
     mOrigin += AngleAxis(mYaw, kUp) * position;
     mYaw += yaw;
-    const auto builders = {&Model, &Backdrop, &Glass, &Halo};
+    const auto builders = {&Model, &Backdrop, &Glass, &Halo, &Shade};
     for (MeshBuilder* builder : builders) builder->Push(MeshPlace{position, {0, yaw, 0}});
     add();
     for (MeshBuilder* builder : builders) builder->Pop();
@@ -91,8 +91,10 @@ void Arena::Finish() {
         auto& renderer = mRoot.AddChild("Looks").Add<MeshRenderer>(builder.Share(), std::vector{Material(shading)});
         renderer.IsScenery = true;
         renderer.CastsShadow = castsShadow;
+        renderer.IsOnlyShadow = &builder == &Shade;
     };
     show(Model, Shading::Lit, true);
+    show(Shade, Shading::Lit, true);
     show(Backdrop, Shading::Lit, false);
     show(Glass, Shading::Transparent, false);
     show(Halo, Shading::Additive, false);

@@ -47,6 +47,8 @@ public:
     MeshBuilder Glass;
     /// Adds light to what is behind it: halos and sunbeams.
     MeshBuilder Halo;
+    /// Unseen but for its shadow: the outside of a room.
+    MeshBuilder Shade;
     Environment& Sky;
     /// For variety; it rolls the same at every load.
     Dice Chance{7};

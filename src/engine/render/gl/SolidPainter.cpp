@@ -26,6 +26,7 @@ struct Sighting {
 std::vector<Sighting> NearestFirst(const std::vector<Prop>& props, const View& view, float lightReach) {
     std::vector<Sighting> sightings;
     for (const Prop& prop : props) {
+        if (prop.IsOnlyShadow) continue;
         if (!view.Sees(prop.Bounds)) continue;
         for (const Patch& patch : *prop.Patches) {
             const Extent bounds = patch.Bounds.Transformed(prop.ToWorld);

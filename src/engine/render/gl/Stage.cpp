@@ -40,7 +40,8 @@ bool Stage::Place(Prop& prop, const SharedMesh& mesh, const Mat4& toWorld) {
 
 void Stage::Add(const MeshRenderer& renderer) {
     const Object& object = renderer.Owner();
-    Prop prop{.CastsShadow = renderer.CastsShadow, .IsScenery = renderer.IsScenery};
+    Prop prop{
+        .CastsShadow = renderer.CastsShadow, .IsScenery = renderer.IsScenery, .IsOnlyShadow = renderer.IsOnlyShadow};
     if (renderer.Materials.empty() || !Place(prop, renderer.Shape, object.Matrix())) return;
     prop.Kind = renderer.Materials.front().Kind;
     prop.Tint = renderer.Materials.front().GetColor("_Color");

@@ -11,7 +11,9 @@ namespace stillpoint {
 /// A mesh where it stands in this frame.
 struct Prop {
     /// Where the vertex that the mesh lists at this place among its indices lies in the world.
-    Vec3 Corner(std::uint32_t at) const { return TransformPoint(ToWorld, Shape->Vertices[Shape->Indices[at]].Position); }
+    Vec3 Corner(std::uint32_t at) const {
+        return TransformPoint(ToWorld, Shape->Vertices[Shape->Indices[at]].Position);
+    }
 
     const Mesh* Shape = nullptr;
     const std::vector<Patch>* Patches = nullptr;
@@ -25,6 +27,7 @@ struct Prop {
     bool IsMoved = false;
     bool CastsShadow = false;
     bool IsScenery = false;
+    bool IsOnlyShadow = false;
     float OutlineWidth = 0;
     Color OutlineColor;
 };
