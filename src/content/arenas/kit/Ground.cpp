@@ -39,7 +39,7 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
         for (int index = row; start < area.Max[along]; ++index, start += length) {
             piece.Min[along] = std::max(start, area.Min[along]);
             piece.Max[along] = std::min(start + length, area.Max[along]);
-            if (piece.Size()[along] <= paving.Joint) continue;
+            if (piece.Size()[along] <= paving.Joint || (paving.Covers && !paving.Covers(piece.Center()))) continue;
             const Color color = index % 2 ? paving.Other.value_or(paving.Main) : paving.Main;
             arena.Backdrop.Tile(Raised(piece.Center(), height), piece.Size() - paving.Joint,
                                 arena.Vary(color, paving.Spread));

@@ -20,6 +20,8 @@ struct Paving {
     float Spread = 0.06f;
     /// The width of the darker joints.
     float Joint = 0.03f;
+    /// If set, only the pieces whose middles it accepts are laid.
+    std::function<bool(Vec2)> Covers;
 };
 
 /// Only the look of a level surface.

@@ -40,7 +40,7 @@ void StreetLamp(Arena& arena, Vec2 spot, bool isLit) {
         arena.SolidCylinder({}, 0.09f, kPost);
         if (!isLit) return;
         arena.Light(kUp * kPost, Rgb(0xffc477), 6);
-        arena.Halo.Sphere(kUp * (kPost + 0.18f), 0.42f, Glowing(Rgb(0xffc477, 0.16f)), 8);
+        arena.Halo.Sphere(kUp * (kPost + 0.18f), 0.34f, Glowing(Rgb(0xffc477, 0.09f)), 8);
     });
 }
 

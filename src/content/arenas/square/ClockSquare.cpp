@@ -22,9 +22,12 @@ void HourStone(Arena& arena, Vec2 spot, float yaw) {
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
         model.Box(kUp * 0.1f, {1.05f, 0.2f, 1.05f}, kTownStone.Shaded(0.9f));
-        model.TaperedBox({}, Vec2(0.9f), Vec2(0.78f), 1, kTownStone);
+        model.Box(kUp * 0.5f, {0.85f, 1, 0.85f}, kTownStone);
         model.BevelBox(kUp * 1.04f, {1, 0.14f, 1}, 0.04f, kTownCream);
-        model.Around(kUp, 4, [&] { WallDisc(model, {0, 0.62f, 0.43f}, 0.18f, kStreetTeal, 8); });
+        model.Around(kUp, 4, [&] {
+            WallArch(model, {0, 0.3f, 0.44f}, {0.5f, 0.6f}, kStreetTeal);
+            for (const float x : {-0.1f, 0.0f, 0.1f}) WallPanel(model, {x, 0.56f, 0.455f}, {0.045f, 0.3f}, kOldBrass);
+        });
         model.Lathe(kUp * 1.11f, {{0.34f, 0}, {0.23f, 0.16f}, {0.18f, 0.42f}, {0.05f, 0.52f}, {0, 0.66f}}, kOldBrass,
                     8);
         arena.SolidBox({}, {0.9f, 1.15f, 0.9f});
@@ -57,8 +60,9 @@ void Terrace(Arena& arena) {
 // The boss stands under the clock tower, across the whole square from the start. The straight way leads over the
 // dial, between its hour stones; the terrace to the east and the trees to the west are the ways round.
 void ClockSquare(Arena& arena) {
-    arena.Sky.ToSun = {-0.55f, 0.58f, -0.6f};
-    const TownStyle style{.FewestStoreys = 2, .Shops = 0.5f, .Timbered = 0.15f};
+    TownAir(arena);
+    arena.Sky.ToSun = {-0.66f, 0.58f, -0.48f};
+    const TownStyle style{.Shops = 0.5f, .Timbered = 0.15f};
 
     const Area ground{{-29.5f, -30}, {20, kClockTowerSpot.y}};
     RingedFloor(arena, ground, kDialCenter, DialPaving);
@@ -92,6 +96,8 @@ void ClockSquare(Arena& arena) {
         StreetLamp(arena, spot);
     MarketStall(arena, {8.4f, -24.6f}, -40, kStreetBlue);
     PosterColumn(arena, {8, -12.5f});
+    MarketStall(arena, {-10.4f, -25.4f}, 45, kStreetOchre);
+    ParasolTable(arena, {-16.6f, -15.5f}, kStreetTeal);
 
     // The west side and its yard
     TownFountain(arena, {-13, -9}, 2.2f);

@@ -118,18 +118,19 @@ void Presents(Arena& arena, Vec2 spot, float yaw) {
 // The square on the evening of the fair, with the west side open to the fairground. Enemies appear all over it, so
 // the cover is small and stands between their spots. The fights here are the most crowded: keep the scenery light.
 void FestivalSquare(Arena& arena) {
-    arena.Sky.Zenith = Rgb(0x34468c);
-    arena.Sky.Horizon = Rgb(0xe6a79c);
-    arena.Sky.CloudColor = Rgb(0xe8b4b8);
+    TownAir(arena);
+    arena.Sky.Zenith = Rgb(0x27427f);
+    arena.Sky.Horizon = Rgb(0xb9a0b4);
+    arena.Sky.CloudColor = Rgb(0xa89cc0);
     arena.Sky.Clouds = 0.3f;
     arena.Sky.Stars = 0.5f;
-    arena.Sky.Sunlight = Rgb(0xd09a7c);
-    arena.Sky.SkyLight = Rgb(0xa4a6d6);
+    arena.Sky.Sunlight = Rgb(0xb89878);
+    arena.Sky.SkyLight = Rgb(0xa4b2d8);
     arena.Sky.ToSun = {-0.8f, 0.42f, -0.4f};
     const TownStyle style{.Shops = 0.35f, .Timbered = 0.1f, .Lit = 0.6f};
 
     const Area ground{{-28, -31}, {24, kClockTowerSpot.y}};
-    RingedFloor(arena, ground, {0.54f, 15}, SunburstPaving);
+    RingedFloor(arena, ground, {kClockTowerSpot.x, 15}, SunburstPaving);
     const std::vector<Vec2> fronts{
         kClockTowerSpot + Vec2(kTownHallReach, 0), {24, 11}, {24, -27}, {20, -31}, {-28, -31}};
     const std::vector<Vec2> fence{{-28, -31}, {-28, 7}, {-21, 16}, kClockTowerSpot - Vec2(kTownHallReach, 0)};
@@ -162,11 +163,18 @@ void FestivalSquare(Arena& arena) {
     Presents(arena, {-17.6f, -26.5f}, 30);
     Presents(arena, {20, 2.6f}, 80);
     PosterColumn(arena, {10.6f, -22});
+    FlowerTrough(arena, {-16.4f, -19.4f}, 60);
+    FlowerTrough(arena, {3.4f, -8.9f}, 10);
+    ParasolTable(arena, {-18.6f, 9.5f}, kStreetTeal);
     // Stands for the rifle and the shotgun.
     for (const Vec2& spot : {Vec2(14.6f, -12), Vec2(-19, -12)}) Crate(arena, spot, 0, {1, 0.9f, 1});
     for (const Vec2& spot : {Vec2(-4.6f, -15.4f), Vec2(4.6f, -18.6f), Vec2(-4, 15.5f), Vec2(5, 15.5f), Vec2(17, -24)})
         StreetLamp(arena, spot, true);
     Bunting(arena, {-4.6f, 2.9f, -15.4f}, {-8.5f, 2.9f, -8.6f});
+    Bunting(arena, {4.6f, 2.9f, -18.6f}, {17, 2.9f, -24});
+    const std::vector<Color> confetti{kTownCream, kStreetRed, kStreetTeal, kStreetOchre};
+    for (const Vec2& spot : {Vec2(-2, -20), Vec2(-14, -5), Vec2(12, -8), Vec2(0, 2), Vec2(-16, -20)})
+        Litter(arena, spot, 7, 130, confetti);
 }
 
 } // namespace stillpoint::arenas

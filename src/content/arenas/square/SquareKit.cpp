@@ -7,19 +7,20 @@ namespace {
 
 constexpr Color kTowerStone = Rgb(0xd6c4a2);
 constexpr Color kTowerRoof = Rgb(0x5f968c);
-constexpr float kTowerWidth = 8, kHalf = kTowerWidth / 2;
-constexpr float kWorksLevel = 6.2f, kDialLevel = 10.4f, kBelfryLevel = 17.2f, kSpireLevel = 20.6f;
+constexpr float kTowerWidth = 10, kHalf = kTowerWidth / 2;
+constexpr float kWorksLevel = 7.4f, kDialLevel = 12, kBelfryLevel = 21, kSpireLevel = 24.6f;
 
 /// The movement, open to view behind an arcade above the doors.
 void Clockwork(Arena& arena) {
     constexpr float kMiddle = (kWorksLevel + kDialLevel) / 2;
-    WallPanel(arena.Backdrop, {0, kMiddle, 0.03f}, {6.2f, 3.4f}, Rgb(0x3c5a5c));
-    TurningCog(arena, {0, kMiddle, 0.2f}, 1.45f, true);
-    for (const float side : {-1.0f, 1.0f}) TurningCog(arena, {side * 2.1f, kMiddle + side * 0.6f, 0.2f}, 0.84f, false);
+    WallPanel(arena.Backdrop, {0, kMiddle, 0.03f}, {7.8f, 3.8f}, Rgb(0x3c5a5c));
+    TurningCog(arena, {0, kMiddle, 0.2f}, 1.75f, true);
+    for (const float side : {-1.0f, 1.0f})
+        TurningCog(arena, {side * 2.66f, kMiddle + side * 0.65f, 0.2f}, 1.09f, false);
 }
 
 void Belfry(Arena& arena) {
-    constexpr float kWidth = 5.6f, kHeight = kSpireLevel - kBelfryLevel;
+    constexpr float kWidth = 6.4f, kHeight = kSpireLevel - kBelfryLevel;
     MeshBuilder& model = arena.Backdrop;
     model.Box(kUp * (kBelfryLevel + kHeight / 2), {kWidth, kHeight, kWidth}, kTowerStone);
     model.Around(kUp, 4, [&] {
@@ -31,7 +32,7 @@ void Belfry(Arena& arena) {
         model.Cone({kHalf - 0.4f, kBelfryLevel + 1.3f, kHalf - 0.4f}, 0.75f, 0, 2.2f, kTowerRoof, 6);
     });
     model.Box(kUp * kSpireLevel, {kWidth + 0.7f, 0.35f, kWidth + 0.7f}, kTownCream);
-    model.Lathe(kUp * kSpireLevel, {{3.1f, 0}, {2.9f, 1.4f}, {1.7f, 2.8f}, {0.6f, 3.6f}, {0, 7.5f}}, kTowerRoof, 8);
+    model.Lathe(kUp * kSpireLevel, {{3.5f, 0}, {3.3f, 1.4f}, {1.9f, 2.8f}, {0.6f, 3.6f}, {0, 7.5f}}, kTowerRoof, 8);
     model.Sphere(kUp * (kSpireLevel + 7.2f), 0.4f, kOldBrass, 6);
 }
 
@@ -41,18 +42,18 @@ void ClockTower(Arena& arena, float lit) {
     constexpr float kWing = kTownHallReach - kHalf;
     arena.At(kClockTowerSpot, 180, [&] {
         // The doors are dark and plain, so that the boss stands out against them.
-        ArchedDoors(arena, 0, {4.4f, 5.5f}, Rgb(0x3c5a5c));
+        ArchedDoors(arena, 0, {5.6f, 6.8f}, Rgb(0x3c5a5c));
         Clockwork(arena);
-        ClockFace(arena, kUp * ((kDialLevel + kBelfryLevel) / 2), 2.7f);
+        ClockFace(arena, kUp * ((kDialLevel + kBelfryLevel) / 2), 3.6f);
         arena.At(Vec2(0, -kHalf), 0, [&] {
             MeshBuilder& model = arena.Model;
             model.Box(kUp * (kBelfryLevel / 2), {kTowerWidth, kBelfryLevel, kTowerWidth}, kTowerStone);
             for (const float y : {kWorksLevel, kDialLevel, kBelfryLevel})
                 model.Box(kUp * y, {kTowerWidth + 0.7f, 0.4f, kTowerWidth + 0.7f}, kTownCream);
             model.MirrorX([&] {
-                for (int course = 0; course < 24; ++course) {
+                for (int course = 0; course < 21; ++course) {
                     const float width = course % 2 ? 0.65f : 0.95f;
-                    model.Box({kHalf + 0.1f - width / 2, 0.35f + 0.7f * course, kHalf - 0.3f}, {width, 0.7f, 0.8f},
+                    model.Box({kHalf + 0.1f - width / 2, 0.5f + course, kHalf - 0.3f}, {width, 1, 0.8f},
                               arena.Vary(kTownStone));
                 }
             });
@@ -73,10 +74,10 @@ void ClockTower(Arena& arena, float lit) {
 }
 
 void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color(float, float)>& colorAt) {
-    constexpr float kRing = 1, kStone = 1.25f, kJoint = 0.02f;
+    constexpr float kRing = 1, kStone = 1.25f, kJoint = 0.014f;
     // Every ring has a whole number of stones to each hour of a dial, so that patterns come out even.
     constexpr float kHours = 12;
-    const Area paved = area.Grown(kStone);
+    const Area paved = area;
     const auto point = [&](float radius, float angle) {
         return center + Vec2(std::sin(angle), std::cos(angle)) * radius;
     };
@@ -93,9 +94,8 @@ void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color
                                 arena.Vary(colorAt(middle, Degrees(angle)), 0.05f));
         }
     }
-    const Color joints = colorAt(Length(area.Size()), 0).Shaded(0.7f);
-    arena.Backdrop.Tile(Raised(area.Center(), -0.015f), area.Size(), joints);
-    Outskirts(arena, area, joints);
+    arena.Backdrop.Tile(Raised(area.Center(), -0.015f), area.Size(), kTownStone.Shaded(0.66f));
+    Outskirts(arena, area, kBackGardens);
     arena.SolidBox(Raised(area.Center(), -2), Raised(area.Size(), 2));
 }
 

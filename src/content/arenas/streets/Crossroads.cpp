@@ -6,6 +6,7 @@ namespace stillpoint::arenas {
 namespace {
 
 constexpr Color kViaductBrick = Rgb(0xb08470);
+constexpr Color kBlossom = Rgb(0xc99aa0);
 constexpr float kSpan = 8, kPier = 1.1f, kViaductWidth = 2.4f, kDeck = 5;
 
 /// One span between the middles of two piers. A blind one is walled up and has a workshop's doors.
@@ -75,12 +76,13 @@ void ToyTrain(Arena& arena) {
 // A crossing at sundown, under the railway. Gunners on the wagons cover it from both arms, and the viaduct's piers
 // are the cover on the way to the forecourt behind.
 void Crossroads(Arena& arena) {
-    arena.Sky.Zenith = Rgb(0x5670b4);
-    arena.Sky.Horizon = Rgb(0xf7c09e);
+    TownAir(arena);
+    arena.Sky.Zenith = Rgb(0x7088bc);
+    arena.Sky.Horizon = Rgb(0xfcc496);
     arena.Sky.CloudColor = Rgb(0xffd2bc);
     arena.Sky.Sunlight = Rgb(0xf2b482);
-    arena.Sky.SkyLight = Rgb(0xb0b0d8);
-    arena.Sky.ToSun = {-0.75f, 0.46f, -0.4f};
+    arena.Sky.SkyLight = Rgb(0xbcb4cc);
+    arena.Sky.ToSun = {-0.3f, 0.52f, -0.8f};
     const TownStyle style{.Walls = {Rgb(0xc08f7c), Rgb(0xa9b2c2), Rgb(0xd8c4b0), Rgb(0xb79aa4), Rgb(0x94aaa8)},
                           .Roofs = {Rgb(0x5f6b80), Rgb(0x6f6678), Rgb(0x587878)},
                           .Shops = 0.6f,
@@ -88,11 +90,12 @@ void Crossroads(Arena& arena) {
                           .Lit = 0.4f};
 
     const Area ground{{-17, 11}, {15, 49}};
-    Cobbles(arena, ground, Rgb(0x9c9aa0));
+    Outskirts(arena, ground, kBackGardens);
     const std::vector<Vec2> south{{15, 37},    {15, 24},       {7, 24},   {3.5f, 20.5f}, {3.5f, 11},
                                   {-7.5f, 11}, {-7.5f, 20.5f}, {-11, 24}, {-17, 24},     {-17, 37}};
     std::vector<Vec2> outline = south;
     outline.insert(outline.end(), {{-12.5f, 37}, {-12.5f, 45}, {-8.5f, 49}, {11.5f, 49}, {11.5f, 37}});
+    Cobbles(arena, outline, Rgb(0xa39c98), {0.48f, 0.34f});
     PavedBounds(arena, outline, Rgb(0xb4adaa));
     HouseRow(arena, south, style);
     HouseRow(arena, {{-12.5f, 39.4f}, {-12.5f, 45}, {-8.5f, 49}, {11.5f, 49}, {11.5f, 39.4f}}, style);
@@ -107,7 +110,6 @@ void Crossroads(Arena& arena) {
     PosterColumn(arena, {-5, 21.6f});
     FlowerTrough(arena, {3.05f, 18.2f}, 90);
     ParkBench(arena, {-7.2f, 17.5f}, 90);
-    CrateStack(arena, {2.4f, 24.6f}, 15, {2, 1}, 0.7f);
 
     // The crossing
     TramRails(arena, {{-17, 26.2f}, {15, 26.2f}});
@@ -115,14 +117,19 @@ void Crossroads(Arena& arena) {
     StonePlinth(arena, {1, 32.1f}, 1.35f, 0.25f);
     arena.Above(0.25f, [&] { PostClock(arena, {1.6f, 32.5f}, 0); });
     Dray(arena, {-9.8f, 29.8f}, 0, {2.3f, 1.03f, 4.6f}, kStreetTeal);
-    Dray(arena, {6.25f, 30.7f}, 0, {2.3f, 1.19f, 3.2f}, kStreetBlue);
+    Dray(arena, {6.25f, 30.85f}, 180, {2.3f, 1.19f, 3.2f}, kStreetBlue);
     arena.Above(1.19f, [&] { Crate(arena, {6.3f, 31.6f}, 0, {0.9f, 0.55f, 0.8f}); });
     FlowerTrough(arena, {-4.8f, 30}, 90, 2.2f);
-    TownTree(arena, {-14.8f, 32}, 1.2f, Rgb(0xc99aa0));
-    TownTree(arena, {12.6f, 33}, 1.2f, Rgb(0xc99aa0));
+    for (const Vec2& spot : {Vec2(-14.2f, 32), Vec2(11.8f, 32.5f)}) {
+        TownTree(arena, spot, 1.2f, kBlossom);
+        Litter(arena, spot, 3, 70, {kBlossom.Shaded(1.15f)});
+    }
 
     // The forecourt
     Dray(arena, {6.8f, 43.8f}, -90, {2.2f, 1.01f, 2.8f}, kStreetRed);
+    FlowerTrough(arena, {1.9f, 46.2f}, 90);
+    Bunting(arena, {-4.5f, 4.6f, 39.3f}, {-1, 4.2f, 49});
+    Bunting(arena, {3.5f, 4.6f, 39.3f}, {-1, 4.2f, 49});
     MarketStall(arena, {-7.6f, 44}, 120, kStreetBlue);
     CrateStack(arena, {10, 48.5f}, 0, {1, 2, 3});
     Cask(arena, {8.3f, 48.4f});

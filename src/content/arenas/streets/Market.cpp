@@ -38,7 +38,7 @@ void Windmill(Arena& arena, Vec2 spot, float yaw) {
         MeshBuilder& model = arena.Model;
         model.Cone({}, 3, 2.8f, 3, kTownStone, 8);
         model.Cylinder(kUp * 3.0f, 3.5f, 0.2f, kOak, 8);
-        model.Cone(kUp * 3.2f, 2.6f, 1.6f, 5.8f, kTownCream, 8);
+        model.Cone(kUp * 3.2f, 2.6f, 1.6f, 5.8f, Rgb(0xb58a6c), 8);
         model.Lathe(kUp * 9.0f, {{2, 0}, {1.8f, 1}, {1, 1.8f}, {0, 2.3f}}, kStreetRed, 8);
         model.Tube({0, kHub, 0}, {0, kHub, 3}, 0.25f, kWalnut);
         arena.At(Vec2(0, 2.78f), 0, [&] { HouseDoor(arena, 0, kStreetTeal); });
@@ -59,9 +59,10 @@ void Windmill(Arena& arena, Vec2 spot, float yaw) {
 // A market place of timbered houses round a bandstand, under the mill. The player comes in by the south street; the
 // north street hides behind a block, and is reached by either side of the bandstand or over it.
 void Market(Arena& arena) {
+    TownAir(arena);
     arena.Sky.Zenith = Rgb(0x4a97d6);
     arena.Sky.Horizon = Rgb(0xe6e8d8);
-    arena.Sky.Sunlight = Rgb(0xf0dcb4);
+    arena.Sky.Sunlight = Rgb(0xdccca8);
     arena.Sky.ToSun = {-0.6f, 0.75f, -0.12f};
     const TownStyle style{.Walls = {Rgb(0xe4d8bc), Rgb(0xdfc592), Rgb(0xd9b9a0), Rgb(0xcdd0b0)},
                           .Roofs = {Rgb(0xb06a4c), Rgb(0x9c5c48), Rgb(0xb98a56)},
@@ -69,21 +70,23 @@ void Market(Arena& arena) {
                           .Timbered = 0.8f};
 
     const Area ground{{-15, -9.5f}, {29, 22}};
-    Cobbles(arena, ground, Rgb(0xb5a283));
+    Outskirts(arena, ground, kBackGardens);
     const std::vector<Vec2> fronts{{29, -5}, {24.5f, -9.5f}, {-4, -9.5f}, {-4, 0},  {2, 0},   {2, 9},
                                    {-15, 9}, {-15, 17},      {12, 17},    {17, 22}, {29, 22}, {29, 9}};
+    Cobbles(arena, fronts, Rgb(0xb5a283), {0.52f, 0.38f});
     PavedBounds(arena, fronts, Rgb(0xc4b69a));
     HouseRow(arena, fronts, style);
     Skyline(arena, {.Around = ground.Grown(6)}, style);
 
     // The mill's yard
     StoneWall(arena, {29.1f, 9}, {29.1f, -5}, 1.1f);
-    Pave(arena, {{29.3f, -12}, {46, 16}}, 0.02f, {.Piece = {3, 3}, .Main = Rgb(0x8fa068), .Joint = 0});
+
     Windmill(arena, {35, 0.5f}, -98);
     for (const Vec2& spot : {Vec2(31.5f, 6.8f), Vec2(32, -4.5f), Vec2(38, 7), Vec2(39, -6)})
         TownTree(arena, spot, 1.3f);
     SackPile(arena, {28.3f, 3.5f}, 90, 4);
     HayCart(arena, {25.8f, -2.6f}, 25);
+    Litter(arena, {25.8f, -2.6f}, 2.4f, 50, {Rgb(0xd2b56e)});
 
     Bandstand(arena, {10.6f, 3.2f});
     arena.Above(1, [&] { Crate(arena, {9.4f, 3.2f}, 0, {1, 0.13f, 1}, kWalnut); });
@@ -101,6 +104,7 @@ void Market(Arena& arena) {
     CrateStack(arena, {3, -9}, 0, {1, 2, 1}, 0.7f);
 
     // The east side
+    CrateStack(arena, {17.4f, -1.2f}, 30, {1, 2}, 0.6f);
     MarketStall(arena, {21.8f, -0.8f}, -70, kStreetBlue);
     TownFountain(arena, {19.2f, 7.2f}, 1.7f);
     MarketStall(arena, {25.6f, 11}, -90, kStreetGreen);

@@ -19,6 +19,8 @@ void GateTurret(Arena& arena, float x) {
                     kTownStone, 8);
         model.Lathe(kUp * kHeight, {{kRadius + 0.55f, 0}, {0.8f, 1.5f}, {0, 4.4f}}, kStreetRed, 8);
         for (const float y : {2.0f, 4.6f}) WallArch(model, {0, y, kRadius + 0.02f}, {0.4f, 1.1f}, kStreetGlass);
+        for (const float y : {1.0f, 3.8f, kHeight - 1.6f})
+            model.Cylinder(kUp * y, kRadius + 0.08f, 0.16f, kTownCream, 8);
         arena.SolidCylinder({}, kRadius, kHeight);
     });
 }

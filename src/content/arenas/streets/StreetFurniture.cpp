@@ -98,7 +98,9 @@ void FlowerTrough(Arena& arena, Vec2 spot, float yaw, float length) {
 }
 
 void StonePlinth(Arena& arena, Vec2 spot, float radius, float height) {
-    arena.Model.Cylinder(Raised(spot), radius, height, kTownStone.Shaded(1.08f), 12, 0.04f);
+    arena.Model.Cylinder(Raised(spot), radius - 0.05f, height - 0.07f, kStreetTeal, 12);
+    arena.Model.Cylinder(Raised(spot), radius + 0.03f, 0.06f, kTownStone, 12);
+    arena.Model.Cylinder(Raised(spot, height - 0.07f), radius, 0.07f, kTownStone.Shaded(1.15f), 12, 0.02f);
     arena.SolidCylinder(Raised(spot), radius, height);
 }
 

@@ -15,8 +15,15 @@ constexpr Color kStreetGlass = Rgb(0x52697d);
 
 // The road
 
-/// Solid, cobbled ground, with plain land beyond it.
-void Cobbles(Arena& arena, Area area, Color color, Vec2 stone = {0.62f, 0.42f});
+/// The light of all the streets, before each changes it: clear air, and shade in which a figure still reads.
+void TownAir(Arena& arena);
+/// The gardens behind the houses.
+constexpr Color kBackGardens = Rgb(0x8f9a70);
+
+/// Solid ground under an outline, cobbled within it.
+void Cobbles(Arena& arena, const std::vector<Vec2>& outline, Color color, Vec2 stone = {0.44f, 0.31f});
+/// Leaves, petals or confetti, thinning out toward `radius`; a triangle each.
+void Litter(Arena& arena, Vec2 spot, float radius, int count, const std::vector<Color>& colors);
 /// Closes the arena along a clockwise outline, and lays a kerbed pavement inside it.
 void PavedBounds(Arena& arena, const std::vector<Vec2>& outline, Color color = kTownStone);
 void TramRails(Arena& arena, const std::vector<Vec2>& path);

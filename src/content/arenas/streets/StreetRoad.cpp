@@ -29,11 +29,43 @@ struct Leg {
     }
 };
 
+bool Encloses(const std::vector<Vec2>& outline, Vec2 spot) {
+    bool isInside = false;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if ((a.y > spot.y) != (b.y > spot.y) && spot.x < Lerp(a.x, b.x, (spot.y - a.y) / (b.y - a.y)))
+            isInside = !isInside;
+    }
+    return isInside;
+}
+
 } // namespace
 
-void Cobbles(Arena& arena, Area area, Color color, Vec2 stone) {
-    Floor(arena, area, {.Piece = stone, .Main = color, .Shift = 0.5f, .Spread = 0.08f, .Joint = 0.035f});
-    Outskirts(arena, area, color.Shaded(0.9f));
+void TownAir(Arena& arena) {
+    arena.Sky.HazeStart = 20;
+    arena.Sky.HazeEnd = 250;
+    arena.Sky.Sunlight = Rgb(0xe4c698);
+    arena.Sky.SkyLight = Rgb(0xb4c0dc);
+    arena.Sky.GroundLight = Rgb(0xbcaca0);
+}
+
+void Cobbles(Arena& arena, const std::vector<Vec2>& outline, Color color, Vec2 stone) {
+    Area area{outline.front(), outline.front()};
+    for (const Vec2& corner : outline) area = {glm::min(area.Min, corner), glm::max(area.Max, corner)};
+    Floor(arena, area,
+          {.Piece = stone, .Main = color, .Shift = 0.5f, .Spread = 0.085f, .Joint = 0.025f, .Covers = [&](Vec2 spot) {
+               return Encloses(outline, spot);
+           }});
+}
+
+void Litter(Arena& arena, Vec2 spot, float radius, int count, const std::vector<Color>& colors) {
+    for (int i = 0; i < count; ++i) {
+        const Quat turn = AngleAxis(arena.Chance.Float(0, 360), kUp);
+        // Tilted a little, so that no two lie in one plane.
+        const Vec3 place = Raised(spot, 0.012f) + turn * kForward * arena.Chance.Float(0.3f, radius);
+        arena.Backdrop.Triangle(place, place + turn * Vec3(0.06f, 0.035f, 0.2f), place + turn * Vec3(0.16f, 0, 0.04f),
+                                arena.Pick(colors));
+    }
 }
 
 void PavedBounds(Arena& arena, const std::vector<Vec2>& outline, Color color) {

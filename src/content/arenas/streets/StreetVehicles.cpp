@@ -37,7 +37,7 @@ void WagonDeck(Arena& arena, Vec3 size, float sill, Color color) {
     });
     model.Box({0, size.y, -half.y}, {size.x - 0.1f, 0.09f, 0.09f}, color.Shaded(0.75f));
     arena.SolidBox({}, size);
-    Ramp(arena, {0, half.y + 2.1f * size.y}, {0, half.y}, size.x - 0.2f, size.y, kOak);
+    Ramp(arena, {0, half.y + 2.1f * size.y}, {0, half.y}, size.x - 0.2f, size.y, Rgb(0xa08668));
 }
 
 void CartBed(Arena& arena, Vec3 size, float wheel, Color color) {
@@ -58,7 +58,7 @@ void CartBed(Arena& arena, Vec3 size, float wheel, Color color) {
 void SpokedWheel(MeshBuilder& model, Vec3 hub, float radius, Color color) {
     model.At({hub, {0, 0, 90}, Vec3(radius, 1, radius)}, [&] {
         model.Lathe({}, {{0.8f, -0.035f}, {1, -0.035f}, {1, 0.035f}, {0.8f, 0.035f}, {0.8f, -0.035f}},
-                    color.Shaded(0.8f), 10);
+                    color.Shaded(0.8f), 12);
         model.Around(kUp, 3, [&] { model.Box({}, {1.7f, 0.035f, 0.09f}, kPine); });
         model.Cylinder(kUp * -0.06f, 0.2f, 0.12f, kOldBrass, 5);
     });

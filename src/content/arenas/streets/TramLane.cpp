@@ -7,14 +7,16 @@ namespace stillpoint::arenas {
 // A lane that runs north to the town gate. It opens to the east into a siding and then to the west into a café court,
 // so that each gunner comes into view in turn.
 void TramLane(Arena& arena) {
+    TownAir(arena);
     arena.Sky.ToSun = {-0.38f, 0.68f, -0.62f};
 
     const Area ground{{-16, -43}, {13, 3}};
-    Cobbles(arena, ground, Rgb(0xab9c88));
+    Outskirts(arena, ground, kBackGardens);
     const std::vector<Vec2> west{{-6, -43}, {-6, -13}, {-16, -13}, {-16, -1}, {-12, 3}, {-4, 3}};
     const std::vector<Vec2> east{{6, 3}, {6, -10}, {13, -10}, {13, -25}, {5.2f, -25}, {5.2f, -43}};
     std::vector<Vec2> outline = west;
     outline.insert(outline.end(), east.begin(), east.end());
+    Cobbles(arena, outline, Rgb(0xab9c88));
     PavedBounds(arena, outline);
     HouseRow(arena, west, {.Shops = 0.6f, .Timbered = 0.15f});
     HouseRow(arena, east, {.Shops = 0.5f, .Timbered = 0.15f});
