@@ -8,11 +8,25 @@ namespace {
 /// Design units that the knob can leave the base's middle.
 constexpr float kKnobTravel = 70;
 
+/// Lets the knob on the tutorial's copy of the stick move with the real one.
+class KnobTwin : public Copyable<KnobTwin, WidgetPart> {
+public:
+    explicit KnobTwin(Widget& real) : mReal(real) {}
+
+    void OnFrame() override {
+        if (mReal) Area().Offset = mReal->Offset;
+    }
+
+private:
+    Ref<Widget> mReal;
+};
+
 void AddStick(JoyStickControl& stick) {
     Object& base =
         AddImage(stick.Owner(), "Stick", At(anchor::kBottomLeft, {190, 170}, {200, 200}), "Hud/StickBase").Owner();
     stick.BackgroundPoint = base;
     stick.TouchPoint = AddImage(base, "Knob", Centered({0, 0}, {96, 96}), "Hud/StickKnob").Owner();
+    stick.TouchPoint->Add<KnobTwin>(*stick.TouchPoint->Get<Widget>());
     stick.mRadius = kKnobTravel * Canvas::Scale();
 }
 

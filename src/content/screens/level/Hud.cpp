@@ -94,11 +94,12 @@ Object& AddKillBanner(Object& display, std::string name, float y, const char* ba
 }
 
 void AddBanners(HUDCanvas& hud, Object& display) {
-    Object& start = AddGroup(display, "StartGame", Centered({0, 120}, {480, 84}));
+    // Low, since the intro shows an enemy's face meanwhile.
+    Object& start = AddGroup(display, "StartGame", At(anchor::kBottom, {0, 76}, {480, 84}));
     AddCog(start, Centered({-34, 40}, {84, 84}), 90);
     AddCog(start, Centered({34, 40}, {60, 60}), -126);
     hud.StartGameText = AddRibbon(start, "Ribbon", Centered({0, 0}, {480, 84}), "");
-    hud.StartGame = MakeBanner(start, 1.6f);
+    hud.StartGame = MakeBanner(start, 1.9f);
     hud.Kill1 = AddKillBanner(display, "Kill1", 130, "Hud/HeadShot", "HEADSHOT!", kGold);
     hud.Kill2 = AddKillBanner(display, "Kill2", 56, "Hud/Smashed", "SMASHED!", kCream);
 

@@ -40,16 +40,16 @@ void AddSwipingHand(Object& card) {
 void BuildTutorialCards(Object& root) {
     root.Add<Canvas>(order::kLevelTutorial);
     // Light, since the player looks and walks through it.
-    Image& background = AddFill(root, "Background", Stretched(), Rgb(0x04161B, 0.35f));
+    Image& background = AddFill(root, "Background", Stretched(), Rgb(0x04161B, 0.26f));
     background.Area().BlocksTouches = true;
     Hidden(background);
 
     AddCard(root, "Help0", "Intro", "YOU WIND THE CLOCK", "Stand still, and the whole town slows to a crawl.");
     AddArrow(AddCard(root, "Help1", "Move", "WALK", "Drag the stick on the left. Every step winds time on."), 200);
     AddSwipingHand(AddCard(root, "Help2", "Look", "LOOK AROUND", "Drag on the right of the screen to find an enemy."));
-    AddArrow(AddCard(root, "Help3", "Attack", "ATTACK", "Tap the attack button, and keep on until it breaks."), 168);
+    AddArrow(AddCard(root, "Help3", "Attack", "ATTACK", "Tap the attack button. Three punches break an enemy."), 168);
     AddArrow(AddCard(root, "Help4", "PickUp", "PICK IT UP", "Aim at a weapon and tap the hand to take it."), 168);
-    AddArrow(AddCard(root, "Help5", "Throw", "THROW", "Too far to reach? Hurl your weapon at it."), 116);
+    AddArrow(AddCard(root, "Help5", "Throw", "THROW", "An enemy out of reach? Hurl your weapon at it."), 116);
     root.Add<GameHelp>();
 }
 

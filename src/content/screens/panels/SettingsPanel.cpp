@@ -50,7 +50,7 @@ void AddCountry(SettingMenu& menu, Object& row) {
 
 /// It opens upward, over the other rows, and leaves the button that closes it free.
 void AddCountryList(SettingMenu& menu, Object& row) {
-    const Placement above = At(anchor::kTopRight, {-180, 140}, {372, 284});
+    const Placement above = At(anchor::kTopRight, {-180, 139}, {372, 282});
     Image& list = AddSurface(row, "CountryList", above, Surface::BrightCard);
     list.Area().BlocksTouches = true;
     list.Owner().Add<Entrance>(Entrance::From{.Offset = {0, -24}, .Seconds = 0.18f, .Curve = Ease::Out});
@@ -70,17 +70,21 @@ void BuildSettingsPanel(Object& panel, bool inLevel) {
     SettingMenu& menu = panel.Add<SettingMenu>();
     Object& view = AddGroup(panel, "View");
     Object& frame = AddWindow(view, {kWidth, inLevel ? 540 : 444}, inLevel ? "PAUSED" : "SETTINGS");
-    menu.Close = AddCloseButton(frame);
     menu.Music = AddSwitch(AddRow(frame, 0, "Icons/Music", "Sound"), "Music", menu.MusicOn, menu.MusicOff);
     menu.Shock = AddSwitch(AddRow(frame, 1, "Icons/Vibrate", "Vibration"), "Shock", menu.ShockOn, menu.ShockOff);
     AddName(menu, AddRow(frame, 2, "Icons/Person", "Name"));
     Object& country = AddRow(frame, 3, "Icons/Flag", "Country");
     AddCountry(menu, country);
     AddCountryList(menu, country);
-    if (!inLevel) return;
+    if (!inLevel) {
+        menu.Close = AddCloseButton(frame);
+        return;
+    }
 
     menu.QuitGame =
-        AddButton(frame, "QuitGame", At(anchor::kBottom, {0, 82}, {300, 76}), "Icons/Home", "QUIT LEVEL", Tone::Main);
+        AddButton(frame, "QuitGame", At(anchor::kBottom, {-175, 84}, {220, 76}), "Icons/Home", "QUIT", Tone::Plain);
+    menu.Close =
+        AddButton(frame, "CloseButton", At(anchor::kBottom, {125, 84}, {320, 84}), "Icons/Play", "RESUME", Tone::Main);
     // Shown while the panel slides away, so that it cannot be closed twice.
     Widget& shield = *AddGroup(view, "Shield").Get<Widget>();
     shield.BlocksTouches = true;

@@ -74,8 +74,8 @@ void BuildTrialPanel(Object& panel) {
     Object& showcase = AddSurface(frame, "Showcase", At(anchor::kTop, {0, -206}, {624, 270}), Surface::Well).Owner();
     AddImage(showcase, "Glow", Stretched(), "Kit/Glow", kMist.WithAlpha(0.35f));
     AddRays(showcase, Centered({0, 0}, {270, 270}));
-    menu.Icon = AddImage(showcase, "Icon", Centered({0, 0}, {256, 192}), "");
-    menu.Icon->Owner().SetLocalScale(Vec3(1.3f));
+    menu.Icon = AddImage(showcase, "Icon", Centered({0, 6}, {256, 192}), "");
+    menu.Icon->Owner().SetLocalScale(Vec3(1.18f));
     menu.Icon->Owner().Add<Sway>(Sway::By{.Offset = {0, 5}, .Period = 2.4f});
     menu.Weapon2KillCoin = AddKillCoinNote(showcase);
     menu.NameText = AddHeadline(frame, "NameText", At(anchor::kTop, {0, -388}, {600, 48}), "", kTitleSize, kGold);
