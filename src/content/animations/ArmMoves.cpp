@@ -78,7 +78,7 @@ Clip Punch(bool left) {
 
 // Melee
 
-constexpr Hands kBladeReady{{.Position = {0.34f, -0.3f, 0.7f}, .Angles = {12, 0, 0}, .Twist = -38}};
+constexpr Hands kBladeReady{{.Position = {0.28f, -0.28f, 0.72f}, .Angles = {8, 0, -6}, .Twist = -38}};
 
 // The blade sweeps across the view with its flat to the player, a streak behind it.
 Clip Slash(bool backhand) {
@@ -104,7 +104,7 @@ Clip Slash(bool backhand) {
 
 /// `kick` runs from 0 to 1, the height of the recoil.
 Hands Pistol(float kick = 0) {
-    return {{Vec3(0.27f, -0.25f, 0.6f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-3 - 22 * kick, -13, 0}}};
+    return {{Vec3(0.22f, -0.255f, 0.6f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-3 - 22 * kick, -11, 0}}};
 }
 
 /// The left hand cups the gun `foreGrip` ahead of the right.
@@ -132,7 +132,7 @@ Clip FireAndPump() {
 
 // Throws
 
-constexpr Hands kPieceReady{{{0.31f, -0.25f, 0.64f}, {-4, -16, 8}}};
+constexpr Hands kPieceReady{{{0.3f, -0.26f, 0.68f}, {-4, -16, 8}}};
 constexpr Hand kRelease{{0.15f, -0.15f, 0.78f}, {-18, -20, 45}, {0.55f, -0.65f, -0.8f}};
 constexpr Hand kSpent{{0.14f, -0.3f, 0.72f}, {8, -25, 60}, {0.5f, -0.4f, -1}};
 

@@ -73,7 +73,7 @@ SharedMesh JointMesh(const Costume& costume, Joint joint) {
 
 // Wider than the shoulders, since an automaton always turns its front to the player.
 SharedMesh KeyMesh() {
-    return Modelled("AutomatonKey", [](MeshBuilder& m) { WindUpKey(m, 0.43f, 0.15f, kBrass); });
+    return Modelled("AutomatonKey", [](MeshBuilder& m) { WindUpKey(m, 0.48f, 0.15f, kBrass); });
 }
 
 void PosedAutomaton(MeshBuilder& m, const Costume& costume, const Stance& stance, const Mesh& weapon) {

@@ -6,7 +6,7 @@
 namespace stillpoint::models {
 
 /// Where the key goes in, from the hips.
-constexpr Vec3 kKeyhole{0, 0.3f, -0.12f};
+constexpr Vec3 kKeyhole{0, 0.32f, -0.12f};
 
 /// What moves with a joint, in its frame; null for the weapon holder.
 SharedMesh JointMesh(const Costume& costume, animations::Joint joint);

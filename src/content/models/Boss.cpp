@@ -12,6 +12,8 @@ namespace stillpoint::models {
 namespace {
 
 constexpr Color kRayColor = Rgb(0xff2a6d);
+/// Of the modelled size: she has to be made out from the far end of the square.
+constexpr float kStature = 1.4f;
 constexpr float kTurnTime = 0.3f;
 constexpr float kMarkerRadius = 0.75f;
 
@@ -63,7 +65,7 @@ std::vector<Emitter> LensEmitters() {
         {.Rate = 14,
          .Life = {0.3f, 0.4f},
          .Attached = true,
-         .Size = {0.4f, 0.6f},
+         .Size = {0.55f, 0.85f},
          .Growth = 1.8f,
          .Colors = {kRayColor.WithAlpha(0.6f)}},
         {.Look = ParticleLook::Spark,
@@ -98,12 +100,14 @@ ParticleSystem& AddMarkerEffect(Object& marker) {
 } // namespace
 
 BossFigure AddBoss(Object& root) {
-    root.AddChild("Pedestal").Add<MeshRenderer>(Modelled("Boss/Pedestal", Pedestal));
-    Object& key = root.AddChild("Key", {kPedestalRadius - 0.1f, kPedestalHeight * 0.55f, 0});
+    Object& figure = root.AddChild("Figure");
+    figure.SetLocalScale(Vec3(kStature));
+    figure.AddChild("Pedestal").Add<MeshRenderer>(Modelled("Boss/Pedestal", Pedestal));
+    Object& key = figure.AddChild("Key", {kPedestalRadius - 0.1f, kPedestalHeight * 0.55f, 0});
     key.Add<MeshRenderer>(Modelled("Boss/Key", [](MeshBuilder& m) {
         m.At({.Angles = {0, -90, 0}}, [&] { WindUpKey(m, 0.36f, 0.35f, kBrass); });
     }));
-    Object& turntable = root.AddChild("Turntable");
+    Object& turntable = figure.AddChild("Turntable");
     turntable.SetLocalEuler({0, 180, 0});
     Object& dancer = turntable.AddChild("Dancer", {0, kPedestalHeight, 0});
     dancer.Add<MeshRenderer>(Modelled("Boss/Body", DancerBody));
@@ -127,10 +131,13 @@ BossFigure AddBoss(Object& root) {
     turning.Head = boss.HeadModel;
     turning.Marker = boss.Marker;
 
-    const float top = crown.LocalPosition().y + kDancerLens.y + 0.25f;
-    boss.Bounds = {{-0.8f, 0, -0.8f}, {0.8f, top, 0.8f}};
+    const float top = (crown.LocalPosition().y + kDancerLens.y + 0.25f) * kStature;
+    const float radius = kPedestalRadius * kStature * 0.9f;
+    boss.Bounds = {{-radius, 0, -radius}, {radius, top, radius}};
     boss.DisplayPosition = {0, top + 0.75f, 0};
-    root.Add<Animator>().AddState("backward", Turn(0, 180, true)).AddState("forward", Turn(180, 360, false));
+    Animator& animator = root.Add<Animator>();
+    animator.Roots = {figure};
+    animator.AddState("backward", Turn(0, 180, true)).AddState("forward", Turn(180, 360, false));
     return boss;
 }
 

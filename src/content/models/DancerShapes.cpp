@@ -4,8 +4,8 @@ namespace stillpoint::models {
 namespace {
 
 constexpr Paint kLacquer = Enamel(0x5b3aa8);
-constexpr Paint kSilk = Enamel(0x27c2bb);
-constexpr Paint kLace = Enamel(0xc8f5ee);
+constexpr Paint kSilk = Enamel(0xe8336f);
+constexpr Paint kLace = Enamel(0xffd3e0);
 
 /// Porcelain from joint to joint, with a brass ball at each but the last.
 void Limb(MeshBuilder& m, const std::vector<Vec3>& joints, float thick, float thin) {

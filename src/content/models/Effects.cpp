@@ -84,7 +84,7 @@ Recipe Blast() {
 
 Recipe BossHit() {
     return {Flash(1.1f, 0.12f, kWarmLight), Pop(1, 0.1f), Sparks(18, 8, 0.3f), Debris(CogBit(), 3, 0.22f, 5, kMetals),
-            Debris(ShardBit(), 12, 0.2f, 5.5f, {Rgb(0xfff1dc), Rgb(0x7fd6d0)})};
+            Debris(ShardBit(), 12, 0.2f, 5.5f, {Rgb(0xfff1dc), Rgb(0xe8336f)})};
 }
 
 Recipe BossDeath() {

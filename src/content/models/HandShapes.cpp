@@ -3,8 +3,8 @@
 namespace stillpoint::models {
 namespace {
 
-constexpr Paint kSkin = Glowing(Rgb(0xf0b48a), 0.2f);
-constexpr Paint kGlove = Glowing(Rgb(0x96562e), 0.15f);
+constexpr Paint kSkin = Glowing(Rgb(0xf0b48a), 0.3f);
+constexpr Paint kGlove = Glowing(Rgb(0x96562e), 0.25f);
 constexpr Paint kCoat = Glowing(Rgb(0x1f7480), 0.15f);
 constexpr float kFingerHeights[] = {0.042f, 0.014f, -0.014f, -0.042f};
 
@@ -48,7 +48,7 @@ void OpenHand(MeshBuilder& m) {
 void Sleeve(MeshBuilder& m, float length) {
     m.Sphere({}, 0.043f, kGlove, 8);
     LatheAlongZ(m, {}, {{0.044f, -0.04f}, {0.041f, 0}}, kGlove);
-    LatheAlongZ(m, {}, {{0.052f, -0.06f}, {0.054f, -0.032f}, {0.046f, -0.026f}}, Glowing(kCream.Tint, 0.2f), 10);
+    LatheAlongZ(m, {}, {{0.052f, -0.06f}, {0.054f, -0.032f}, {0.046f, -0.026f}}, kCream, 10);
     LatheAlongZ(m, {}, {{0.06f, -0.135f}, {0.068f, -0.13f}, {0.064f, -0.056f}, {0.056f, -0.05f}}, kCoat.Shaded(0.75f),
                 10);
     LatheAlongZ(m, {}, {{0.069f, -0.128f}, {0.069f, -0.118f}}, kBrass, 10);

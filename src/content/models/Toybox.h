@@ -7,20 +7,20 @@
 // The paints and small parts that all the toys are made of.
 namespace stillpoint::models {
 
-constexpr Paint kBrass = {Rgb(0xe8b445), 0.15f, 0.6f};
-constexpr Paint kCopper = Shiny(Rgb(0xd9773f), 0.5f);
-constexpr Paint kSteel = Shiny(Rgb(0xd3dde6), 0.6f);
+constexpr Paint kBrass = {Rgb(0xe8b445), 0.25f, 0.6f};
+constexpr Paint kCopper = {Rgb(0xd9773f), 0.2f, 0.5f};
+constexpr Paint kSteel = {Rgb(0xd3dde6), 0.25f, 0.6f};
 constexpr Paint kIron = Shiny(Rgb(0x56637a), 0.4f);
 constexpr Paint kPorcelain = {Rgb(0xfff1dc), 0.38f, 0.25f};
-constexpr Paint kWood = Rgb(0xa8622f);
-constexpr Paint kLeather = Rgb(0x6e3f26);
+constexpr Paint kWood = {Rgb(0xa8622f), 0.2f};
+constexpr Paint kLeather = {Rgb(0x7a4629), 0.2f};
 constexpr Paint kInk = Rgb(0x241f33);
-constexpr Paint kCream = Rgb(0xfff3d6);
+constexpr Paint kCream = {Rgb(0xfff3d6), 0.25f};
 constexpr Paint kBlush = {Rgb(0xff7f86), 0.2f};
 
 /// Lacquer. It keeps some of its colour in the shade, so that whatever wears it stands out from the scenery.
 constexpr Paint Enamel(std::uint32_t hex) {
-    return {Rgb(hex), 0.22f, 0.25f};
+    return {Rgb(hex), 0.32f, 0.25f};
 }
 
 constexpr Paint kRed = Enamel(0xe8362f);

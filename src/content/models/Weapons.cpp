@@ -1,11 +1,10 @@
 #include "content/models/Weapons.h"
 
+#include "content/models/Beacon.h"
 #include "content/models/Emitters.h"
 #include "content/models/WeaponShapes.h"
 #include "engine/Log.h"
-#include "engine/math/Ease.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Time.h"
 
 namespace stillpoint::models {
 namespace {
@@ -42,50 +41,6 @@ const Design& DesignOf(std::string_view key) {
     const Design* design = std::ranges::find(kDesigns, key, &Design::Key);
     if (design == std::end(kDesigns)) Fail("No model for the weapon " + std::string(key));
     return *design;
-}
-
-/// A shaft of light over a weapon that lies free, by which it can be found from across an arena.
-class Beacon : public Component {
-public:
-    Ref<Object> Shaft;
-
-    void OnFrame() override {
-        // Units a second, above which a weapon counts as flying; and real seconds for the shaft to rise.
-        constexpr float kRestingSpeed = 1.5f;
-        constexpr float kRiseTime = 0.4f;
-        const Time& time = Time::Get();
-        const Vec3 at = Shaft->Position();
-        const bool lies = !Owner().Parent() && Distance(at, mLastPosition) <= kRestingSpeed * time.Delta();
-        mLastPosition = at;
-        mRise = lies ? Clamp01(mRise + time.RealDelta() / kRiseTime) : 0;
-        Shaft->SetActive(mRise > 0.5f);
-        if (!Shaft->IsActive()) return;
-        Shaft->SetRotation({});
-        Shaft->SetLocalScale(Vec3(Eased(Ease::Out, 2 * mRise - 1)));
-    }
-
-private:
-    Vec3 mLastPosition;
-    float mRise = 0;
-};
-
-void ShaftOfLight(MeshBuilder& m) {
-    constexpr float kHeight = 0.95f;
-    static constexpr Color kLight = Rgb(0xffd45e);
-    m.Repaint([](Vec3 at, Paint) { return Paint(kLight.WithAlpha(0.3f * Clamp01(1 - at.y / kHeight))); },
-              [&] {
-                  m.Around(kUp, 12, [&] {
-                      m.Quad({-0.096f, -0.1f, 0.36f}, {0.096f, -0.1f, 0.36f}, {0.06f, kHeight, 0.224f},
-                             {-0.06f, kHeight, 0.224f}, {});
-                  });
-              });
-}
-
-void AddBeacon(Object& root, Vec3 center) {
-    Object& shaft = root.AddChild("Beacon", center);
-    shaft.Add<MeshRenderer>(Modelled("Beacon", ShaftOfLight), std::vector<Material>{Shading::Additive});
-    shaft.SetActive(false);
-    root.Add<Beacon>().Shaft = shaft;
 }
 
 ParticleSystem& AddMuzzleFlash(Object& muzzle, float size) {

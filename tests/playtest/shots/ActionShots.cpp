@@ -1,5 +1,6 @@
 #include "core/GameGlobal.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Dice.h"
 #include "engine/render/LineRenderer.h"
 #include "level/enemies/Enemy.h"
 #include "level/enemies/EnemyGirl.h"
@@ -21,7 +22,7 @@ void Sidestep(Stage& stage, int frames) {
 }
 
 void BulletInFlight(Stage& stage) {
-    stage.Place("Enemy/EnemyGunBoBi", 7, -1);
+    const Object& gunner = stage.Place("Enemy/EnemyGunBoBi", 7, -1);
     stage.Arm("Weapon2");
     stage.Hurry([] { return Scene::Get().All<BulletMovement>().size() == 2; });
     const Object& bullet = Scene::Get().All<BulletMovement>().front()->Owner();
@@ -30,6 +31,7 @@ void BulletInFlight(Stage& stage) {
         return Distance(bullet.Position(), Player::instance->Eye().Position()) < 2.6f;
     });
     stage.Thumbs.Rest();
+    stage.Thumbs.AimAt(Lerp(bullet.Position(), AimPointOf(gunner), 0.5f));
 }
 
 void KnifeLeap(Stage& stage) {
@@ -71,22 +73,16 @@ void BossRay(Stage& stage) {
     stage.Thumbs.AimAt(boss.Owner().Position() + kUp * 1.6f);
 }
 
-/// Stands still while the waves gather, then goes to meet them.
-void ShootCrowd(const Album& album) {
-    if (!album.Wants("action-endless-crowd")) return;
-    TestGame game(album.Setup({.FirstScene = ""}));
-    game.StartEndless();
-    Pilot thumbs(game);
-    thumbs.PassOpening();
-    Player& player = *Player::instance;
-    player.SetInitialWeapon("Weapon4");
-    game.RunUntil([&] { return player.EnemyCount >= 14; }, 180);
-    Vec3 middle{0};
-    const std::vector<Enemy*> enemies = Scene::Get().All<Enemy>();
-    for (const Enemy* enemy : enemies) middle += AimPointOf(enemy->Owner()) / static_cast<float>(enemies.size());
-    thumbs.WalkTo(middle, 6, 3);
-    thumbs.AimAt(middle);
-    album.Take("action-endless-crowd");
+void Crowd(Stage& stage) {
+    Dice dice(3);
+    stage.Arm("Weapon4");
+    for (int i = 0; i < 16; ++i) {
+        const float ahead = 7 + 0.5f * i;
+        stage.Place(i % 3 == 2 ? "Enemy/EnemyGunBoBi" : "Enemy/EnemyKnifeBoBi", ahead, ahead * dice.Float(-0.6f, 0.5f));
+    }
+    stage.Hurry(1.6f);
+    stage.Thumbs.Attack();
+    stage.Hurry(0.2f);
 }
 
 } // namespace
@@ -97,9 +93,13 @@ void ShootActions(const Album& album) {
         int Level;
         void (*Play)(Stage&);
     } actions[] = {
-        {"action-bullet", 4, BulletInFlight},    {"action-knife-leap", 1, KnifeLeap},
-        {"action-head-shot", 17, HeadShot},      {"action-candy", 11, Candy},
-        {"action-barrel-blast", 4, BarrelBlast}, {"action-boss-ray", kBossLevel, BossRay},
+        {"action-bullet", kBossLevel, BulletInFlight},
+        {"action-knife-leap", 1, KnifeLeap},
+        {"action-head-shot", 17, HeadShot},
+        {"action-candy", 11, Candy},
+        {"action-barrel-blast", 4, BarrelBlast},
+        {"action-boss-ray", kBossLevel, BossRay},
+        {"action-endless-crowd", kEndless, Crowd},
     };
     for (const auto& action : actions) {
         if (!album.Wants(action.Name)) continue;
@@ -107,7 +107,6 @@ void ShootActions(const Album& album) {
         action.Play(stage);
         album.Take(action.Name);
     }
-    ShootCrowd(album);
 }
 
 } // namespace stillpoint::playtest

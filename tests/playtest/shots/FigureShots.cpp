@@ -1,7 +1,7 @@
 #include "content/models/EnemyFigure.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "level/enemies/EnemyGirl.h"
-#include "level/hud/HUDCanvas.h"
 #include "level/player/Player.h"
 #include "playtest/shots/Stage.h"
 
@@ -19,7 +19,7 @@ int Backdrop(std::size_t picture) {
 void TakeCloseUp(const Album& album, Stage& stage, const std::string& name, Vec3 eye, Vec3 subject) {
     Player& player = *Player::instance;
     player.GamePause = true;
-    HUDCanvas::instance->SetUIActive(false);
+    for (Canvas* canvas : Scene::Get().All<Canvas>()) canvas->Owner().SetActive(canvas->InWorld);
     player.Owner().GetInChildren<FirstPerson>()->Owner().SetActive(false);
     stage.Game.Step(2);
     player.Eye().SetPosition(eye);
@@ -59,7 +59,7 @@ void ShootEnemies(const Album& album) {
     const EnemyGirl& boss = *Scene::Get().All<EnemyGirl>().at(0);
     stage.Hurry([&] { return boss.FrontSight->IsActive(); });
     const Vec3 foot = boss.Owner().Position();
-    TakeCloseUp(album, stage, "enemy-Girl", foot + Vec3(1, 1.6f, -5.6f), foot + kUp * 2.6f);
+    TakeCloseUp(album, stage, "enemy-Girl", foot + Vec3(1.2f, 2.6f, -7.4f), foot + kUp * 3.5f);
 }
 
 } // namespace stillpoint::playtest

@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "level/enemies/Enemy.h"
 #include "level/player/Player.h"
+#include "level/weapons/Weapon.h"
+#include "level/weapons/WeaponManager.h"
 
 namespace stillpoint::playtest {
 namespace {
@@ -27,7 +29,7 @@ float RoomToward(Vec3 ground, float yaw) {
 } // namespace
 
 Stage::Stage(const Album& album, int level) : Game(album.Setup({.FirstScene = ""})) {
-    Game.StartMainLevel(level);
+    level == kEndless ? Game.StartEndless() : Game.StartMainLevel(level);
     if (!Thumbs.PassOpening()) throw std::runtime_error("The level did not begin");
     // They stay counted, so the level is not won.
     for (Enemy* enemy : Scene::Get().All<Enemy>()) enemy->Owner().Destroy();
@@ -66,8 +68,11 @@ void Stage::Hurry(float seconds) {
 }
 
 void Stage::Arm(const std::string& weapon) {
+    Weapon* const before = WeaponManager::instance->GetWeapon(WeaponManager::instance->NowWeapon());
     Player::instance->SetInitialWeapon(weapon);
     Hurry(0.4f);
+    // It was dropped into the middle of the picture.
+    if (before && !before->Owner().Parent()) before->Owner().SetActive(false);
 }
 
 void Stage::Attack(Vec3 target) {

@@ -7,11 +7,12 @@
 namespace stillpoint::playtest {
 
 constexpr int kBossLevel = 10;
+constexpr int kEndless = -1;
 
-/// A main level past its intro and without its automata, with the player facing the most open ground.
+/// A level past its intro and without its automata, with the player facing the most open ground.
 class Stage {
 public:
-    /// Levels count from 0.
+    /// A main level, counted from 0, or kEndless.
     Stage(const Album& album, int level);
 
     /// Creates "Prefabs/" + `kind` on the ground so far ahead and to the right, raised by `height`.
