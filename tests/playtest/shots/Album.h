@@ -27,13 +27,10 @@ private:
 // The groups of pictures, one source file each and listed in Shots.cpp.
 
 void ShootArenas(const Album& album);
-<<<<<<< Updated upstream
 void ShootWeapons(const Album& album);
 void ShootEnemies(const Album& album);
 void ShootActions(const Album& album);
-=======
 void ShootLevelScreens(const Album& album);
->>>>>>> Stashed changes
 void ShootMenus(const Album& album);
 
 } // namespace stillpoint::playtest

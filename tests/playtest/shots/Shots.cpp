@@ -29,13 +29,10 @@ void Album::Take(const std::string& name) const {
 int Shots(const Options& options) {
     const Album album(options);
     ShootArenas(album);
-<<<<<<< Updated upstream
     ShootWeapons(album);
     ShootEnemies(album);
     ShootActions(album);
-=======
     ShootLevelScreens(album);
->>>>>>> Stashed changes
     ShootMenus(album);
     return 0;
 }
