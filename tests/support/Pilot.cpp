@@ -138,6 +138,31 @@ bool Pilot::PickUp(const Object& weapon) {
            JoyStickControl::instance->IsPickUp() && Attack() && !IsEmptyHanded();
 }
 
+void Pilot::Brawl() {
+    Object* opponent = NearestOpponent();
+    if (!opponent) {
+        // Whatever is to come needs time to run, and time needs a moving player.
+        return Steer(Player::instance->Owner().Right());
+    }
+    Look(AimPointOf(*opponent));
+    if (Player::instance->LookEnemy != opponent) return SteerTo(opponent->Position());
+
+    Steer({});
+    if (WeaponManager::instance->CanAttack() && !JoyStickControl::instance->IsPickUp()) Attack();
+}
+
+Object* NearestOpponent() {
+    std::vector<Object*> living;
+    for (const Enemy* enemy : Scene::Get().Running<Enemy>()) {
+        if (!enemy->IsDead()) living.push_back(&enemy->Owner());
+    }
+    for (const EnemyGirl* boss : Scene::Get().Running<EnemyGirl>()) {
+        if (!boss->IsDead()) living.push_back(&boss->Owner());
+    }
+    const auto distance = [](const Object* opponent) { return Distance(opponent->Position(), PlayerPosition()); };
+    return living.empty() ? nullptr : std::ranges::min(living, {}, distance);
+}
+
 Vec3 AimPointOf(const Object& target) {
     if (const auto* enemy = target.Get<Enemy>()) {
         return (enemy->BodyLeftLeg->Position() + enemy->BodyRightLeg->Position()) * 0.2f +

@@ -34,6 +34,8 @@ public:
     bool Throw();
     /// Walks into reach of a free weapon and takes it. The hands must be empty.
     bool PickUp(const Object& weapon);
+    /// One moment of a plain fist fight with the nearest opponent: closes in, aims, and punches when it can.
+    void Brawl();
 
     /// Declines the buffs and a trial that costs an ad, takes a free trial, and waits for the intro to end.
     bool PassOpening();
@@ -58,6 +60,8 @@ private:
     Thumb mRight{1, {}};
 };
 
+/// The nearest living enemy or boss, or null.
+Object* NearestOpponent();
 /// The middle of an enemy's trunk or of the boss, and the origin of anything else.
 Vec3 AimPointOf(const Object& target);
 /// The name of the tutorial's card that is up, such as "Help3"; empty when there is none.

@@ -1,11 +1,11 @@
-#include "level/Names.h"
-#include "level/Nearest.h"
-#include "level/enemies/Enemy.h"
+#include "engine/ui/Image.h"
 #include "level/hud/HUDCanvas.h"
 #include "level/player/Player.h"
 #include "level/tutorial/GameHelp.h"
 #include "level/weapons/WeaponManager.h"
+#include "menus/panels/BuffMenu.h"
 #include "menus/panels/GameMenu.h"
+#include "menus/panels/TrialMenu.h"
 #include "support/Pilot.h"
 
 namespace stillpoint {
@@ -13,24 +13,26 @@ namespace {
 
 /// Real seconds that a card takes to turn the view.
 constexpr float kTurnTime = 0.7f;
-/// The buttons that close an opening panel without an ad.
-constexpr const char* kFreeAnswers[] = {"Free trial", "NoButton", "SkipButton"};
 
-Object* NearestLivingEnemy() {
-    const auto isAlive = [](const Enemy& enemy) { return !enemy.IsDead(); };
-    return FindNearest<Enemy>(tags::kEnemy, Player::instance->Owner().Position(), isAlive);
+/// The button that closes the topmost opening panel without an ad, or null when none is open.
+const Button* FreeAnswer() {
+    const GameMenu& panels = *GameMenu::instance;
+    if (panels.Trial->IsActive()) {
+        const TrialMenu& trial = *panels.Trial->Get<TrialMenu>();
+        return (trial.AdIcon->IsRunning() ? trial.NoButton : trial.AdButton).Get();
+    }
+    return panels.Buff->IsActive() ? panels.Buff->Get<BuffMenu>()->SkipButton.Get() : nullptr;
 }
 
 } // namespace
 
 bool Pilot::PassOpening() {
-    const GameMenu& panels = *GameMenu::instance;
-    while (panels.Trial->IsActive() || panels.Buff->IsActive()) {
-        const auto answered = [this] {
-            return std::ranges::any_of(kFreeAnswers, [this](const char* name) { return mGame.Touch.TapButton(name); });
-        };
-        if (!mGame.RunUntil(answered, 5)) return false;
-    }
+    const auto answered = [this] {
+        const Button* answer = FreeAnswer();
+        if (answer && IsReachable(*answer)) mGame.Touch.Tap(*answer);
+        return !FreeAnswer();
+    };
+    if (!mGame.RunUntil(answered, 10)) return false;
     // The intro hides the HUD in its first frame and brings it back in its last.
     mGame.Step();
     return mGame.RunUntil([] { return HUDCanvas::instance->Pause->IsRunning(); }, 5);
@@ -49,7 +51,7 @@ bool Pilot::PlayTutorial() {
 
 void Pilot::AnswerTutorialCard() {
     const std::string card = ShownTutorialCard();
-    const Object* enemy = NearestLivingEnemy();
+    const Object* enemy = NearestOpponent();
     if (card == "Help2" && enemy) {
         Look(AimPointOf(*enemy));
     } else if (card == "Help1") {

@@ -15,6 +15,7 @@ void SetCollisionTable() {
         {kEnemyWalker, {kScenery, kDestructible, kEnemyWalker}},
         {kEnemy, {}},
         {kEnemyRaycastBox, {}},
+        {kPickUpBox, {}},
         {kEnemyBody, {kScenery, kDestructible}},
         {kProjectile, {kScenery, kDestructible, kEnemy, kPlayer}},
         {kPlayerBlow, {kDestructible, kEnemy}},

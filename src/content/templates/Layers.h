@@ -11,6 +11,8 @@ inline const Layer kPlayerBlow{"PlayerBlow"};
 inline const Layer kEnemyBlow{"EnemyBlow"};
 /// The capsule that a living enemy walks with. Shots go through it to the parts inside.
 inline const Layer kEnemyWalker{"EnemyWalker"};
+/// The roomy box round a free weapon, which only the pick-up ray sees.
+inline const Layer kPickUpBox{"PickUpBox"};
 
 } // namespace stillpoint::layers
 

@@ -33,7 +33,7 @@ Camera& AddCamera(Object& view) {
 
 void AddHands(Object& root, Object& view) {
     auto& hands = root.Add<WeaponManager>();
-    hands.WeaponLayer = {layers::kWeaponRaycastHit, layers::kWeapon};
+    hands.WeaponLayer = {layers::kPickUpBox, layers::kWeaponRaycastHit, layers::kWeapon};
     std::ranges::copy(models::AddArms(view).HandPositions, hands.WeaponPosition.begin());
     AddHitBox(hands.HandPosition(WeaponType::WEAPON_0), layers::kPlayerBlow, WeaponType::WEAPON_0, kPunchBox);
     hands.Weapon1Box = view.AddChild("Weapon1Box");

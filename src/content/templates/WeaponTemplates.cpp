@@ -45,8 +45,8 @@ constexpr WeaponRecipe kWeapons[] = {
     {"Weapon7_7", WEAPON_7},
 };
 
-/// A throw flies 10 units a second. A dying enemy's weapon leaves at the distance to the player a second, and slides
-/// to about the player's feet.
+/// A throw flies 10 units a second. A dying enemy's weapon hops toward the player, and from up to 16 away comes to
+/// rest within pick-up distance.
 constexpr float kMass = 1;
 /// No side of the solid box is thinner, so that a flat weapon neither slips past its target nor rests in the floor.
 constexpr float kThinnest = 0.12f;
@@ -73,7 +73,7 @@ void AddColliders(Object& root, const models::WeaponModel& model) {
     root.Add<RigidBody>().Mass = kMass;
     root.Add<BoxCollider>(glm::max(model.Bounds.Size(), Vec3(kThinnest)), model.Bounds.Center());
 
-    model.Model->Layer = layers::kWeaponRaycastHit;
+    model.Model->Layer = layers::kPickUpBox;
     model.Model->Add<BoxCollider>(model.Bounds.Size() + 2 * kPickUpMargin, model.Bounds.Center()).IsTrigger = true;
 }
 
