@@ -39,8 +39,9 @@ void HouseWindow(Arena& arena, Vec3 center, std::optional<Color> shutters, bool 
     WallPanel(flat, center + kForward * 0.04f, kPane + 0.14f, kTownCream);
     const Paint glass = isLit ? Glowing(kTownLamplight, 0.9f) : Shiny(arena.Vary(Rgb(0x4d657a), 0.15f), 0.4f);
     WallPanel(flat, center + kForward * 0.06f, kPane, glass);
-    WallPanel(flat, center + kForward * 0.075f, {0.05f, kPane.y}, kTownCream);
-    WallPanel(flat, center + Vec3(0, 0.14f, 0.075f), {kPane.x, 0.05f}, kTownCream);
+    const Color bars = isLit ? kTownWood : kTownCream;
+    WallPanel(flat, center + kForward * 0.075f, {0.05f, kPane.y}, bars);
+    WallPanel(flat, center + Vec3(0, 0.14f, 0.075f), {kPane.x, 0.05f}, bars);
     // The sill: a front and an underside, which are what shows from the street.
     const Vec3 sill = center - kUp * (kPane.y / 2 + 0.08f), half = kRight * 0.42f;
     const Vec3 lip = sill + Vec3(0, -0.04f, 0.13f), foot = sill - kUp * 0.12f;

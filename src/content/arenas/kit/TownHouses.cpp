@@ -142,8 +142,8 @@ void House(Arena& arena, Vec2 spot, float yaw, const HouseLook& look) {
         arena.At(Vec2(0, -look.Depth / 2), 0, [&] {
             const float height = EavesHeight(look);
             const Vec2 plan{look.Width, look.Depth};
-            // A neighbour's bands would flicker against these if they wrapped round the sides.
-            const Vec2 proud{look.ShowsSides ? 0.1f : 0, 0.08f};
+            // Bands that wrap round the sides stand further out, or they would flicker against a neighbour's.
+            const Vec2 proud = look.ShowsSides ? Vec2(0.1f) : Vec2(0, 0.08f);
             arena.Model.Box(kUp * (height / 2), Raised(plan, height), look.Wall);
             arena.Backdrop.Box(kUp * 0.2f, Raised(plan + proud, 0.5f), Mix(look.Wall, kTownStone, 0.6f).Shaded(0.8f));
             for (int storey = 1; storey <= look.Storeys; ++storey) {

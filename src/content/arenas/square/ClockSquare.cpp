@@ -49,7 +49,7 @@ void Terrace(Arena& arena) {
     arena.Above(kHeight, [&] {
         HouseRow(arena, {{20, 8}, {20, -13.5f}}, {.Shops = 1, .Timbered = 0});
         for (const float z : {-7.8f, 2.4f}) {
-            FlowerTrough(arena, {kEdge + 0.45f, z}, 90, 2.4f);
+            FlowerTrough(arena, {kEdge + 0.33f, z}, 90, 2.4f);
             ParasolTable(arena, {17.4f, z}, kStreetRed);
         }
     });

@@ -172,9 +172,10 @@ void FestivalSquare(Arena& arena) {
         StreetLamp(arena, spot, true);
     Bunting(arena, {-4.6f, 2.9f, -15.4f}, {-8.5f, 2.9f, -8.6f});
     Bunting(arena, {4.6f, 2.9f, -18.6f}, {17, 2.9f, -24});
-    const std::vector<Color> confetti{kTownCream, kStreetRed, kStreetTeal, kStreetOchre};
+    // Faded, so that it is not taken for something to pick up.
+    const std::vector confetti{Rgb(0xc4b8a6), Rgb(0xb08c88), Rgb(0x7f9ca0)};
     for (const Vec2& spot : {Vec2(-2, -20), Vec2(-14, -5), Vec2(12, -8), Vec2(0, 2), Vec2(-16, -20)})
-        Litter(arena, spot, 7, 130, confetti);
+        Litter(arena, spot, 7, 90, confetti);
 }
 
 } // namespace stillpoint::arenas

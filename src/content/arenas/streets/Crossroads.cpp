@@ -9,7 +9,7 @@ constexpr Color kViaductBrick = Rgb(0xb08470);
 constexpr Color kBlossom = Rgb(0xc99aa0);
 constexpr float kSpan = 8, kPier = 1.1f, kViaductWidth = 2.4f, kDeck = 5;
 
-/// One span between the middles of two piers. A blind one is walled up and has a workshop's doors.
+/// One span between the middles of two piers. A blind one is walled up, with a small door to either side.
 void ViaductSpan(Arena& arena, bool isBlind) {
     constexpr float kSpring = 1.9f, kRise = 2.3f, kHalf = (kSpan - kPier) / 2, kStones = 13;
     MeshBuilder& model = arena.Model;
@@ -37,7 +37,9 @@ void ViaductSpan(Arena& arena, bool isBlind) {
     if (!isBlind) return;
     model.Box(kUp * (kDeck / 2 - 0.2f), {kSpan - kPier, kDeck - 0.4f, kViaductWidth - 0.3f},
               kViaductBrick.Shaded(0.85f));
-    arena.At(Vec2(0, 0.15f - kViaductWidth / 2), 180, [&] { ArchedDoors(arena, 0, {2.6f, 3.2f}, kStreetBlue); });
+    arena.At(Vec2(0, 0.15f - kViaductWidth / 2), 180, [&] {
+        for (const float x : {-2.0f, 2.0f}) HouseDoor(arena, x, kStreetBlue);
+    });
 }
 
 /// Bound east, and held at a signal with its wheels spinning.

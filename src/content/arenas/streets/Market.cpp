@@ -20,6 +20,8 @@ void Bandstand(Arena& arena, Vec2 spot) {
                         {{0.12f, kStage}, {0.06f, kStage + 0.5f}, {0.05f, kEaves - 0.3f}, {0.16f, kEaves + 0.15f}},
                         kStreetTeal, 6);
             arena.At(Vec2(0), 45 * side, [&] {
+                model.Triangle({0, kStage + 0.012f, 0}, {0, kStage + 0.012f, 2.5f}, {0.7f, kStage + 0.012f, 1.7f},
+                               kOak);
                 for (const float x : {-0.66f, 0.0f, 0.66f})
                     WallArch(model, {x, 0.12f, kFlat + 0.02f}, {0.46f, 0.64f}, kStreetTeal);
             });
@@ -75,14 +77,18 @@ void Market(Arena& arena) {
                                    {-15, 9}, {-15, 17},      {12, 17},    {17, 22}, {29, 22}, {29, 9}};
     Cobbles(arena, fronts, Rgb(0xb5a283), {0.52f, 0.38f});
     PavedBounds(arena, fronts, Rgb(0xc4b69a));
-    HouseRow(arena, fronts, style);
+    // The row carries on round both corners of the mill's yard.
+    std::vector<Vec2> row = fronts;
+    row.insert(row.begin(), {33.5f, -5});
+    row.emplace_back(33.5f, 9);
+    HouseRow(arena, row, style);
     Skyline(arena, {.Around = ground.Grown(6)}, style);
 
     // The mill's yard
     StoneWall(arena, {29.1f, 9}, {29.1f, -5}, 1.1f);
 
     Windmill(arena, {35, 0.5f}, -98);
-    for (const Vec2& spot : {Vec2(31.5f, 6.8f), Vec2(32, -4.5f), Vec2(38, 7), Vec2(39, -6)})
+    for (const Vec2& spot : {Vec2(31.5f, 6.8f), Vec2(31, -3.2f), Vec2(38, 7), Vec2(39, -6)})
         TownTree(arena, spot, 1.3f);
     SackPile(arena, {28.3f, 3.5f}, 90, 4);
     HayCart(arena, {25.8f, -2.6f}, 25);
@@ -100,7 +106,7 @@ void Market(Arena& arena) {
     MarketStall(arena, {10.5f, -7.2f}, 0, kStreetRed);
     MarketStall(arena, {15.2f, -7.2f}, 0, kStreetOchre);
     Cask(arena, {9, -7.3f});
-    ParkBench(arena, {-3.7f, -4.5f}, 90);
+    ParkBench(arena, {-3.6f, -7}, 90);
     CrateStack(arena, {3, -9}, 0, {1, 2, 1}, 0.7f);
 
     // The east side

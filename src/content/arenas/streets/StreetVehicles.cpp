@@ -37,7 +37,16 @@ void WagonDeck(Arena& arena, Vec3 size, float sill, Color color) {
     });
     model.Box({0, size.y, -half.y}, {size.x - 0.1f, 0.09f, 0.09f}, color.Shaded(0.75f));
     arena.SolidBox({}, size);
-    Ramp(arena, {0, half.y + 2.1f * size.y}, {0, half.y}, size.x - 0.2f, size.y, Rgb(0xa08668));
+
+    const Vec3 head{half.x - 0.1f, size.y, half.y}, foot{head.x, 0, half.y + 2.1f * size.y};
+    Ramp(arena, {0, foot.z}, {0, head.z}, 2 * head.x, size.y, Rgb(0xa08668));
+    model.MirrorX([&] {
+        model.Beam(head, foot, {0.08f, 0.14f}, color.Shaded(0.85f));
+        for (const float share : {0.03f, 0.33f, 0.63f}) {
+            const Vec3 top = Lerp(head, foot, share);
+            model.Box({top.x, top.y / 2, top.z}, {0.05f, top.y, 0.12f}, kWalnut);
+        }
+    });
 }
 
 void CartBed(Arena& arena, Vec3 size, float wheel, Color color) {

@@ -73,15 +73,15 @@ void TramTerminus(Arena& arena) {
     const std::vector<Vec2> outline{{-6.5f, kSouthEnd}, {-6.5f, kCanalEnd}, {kQuay, kCanalEnd}, {kQuay, kNorthEnd},
                                     {8.5f, kNorthEnd},  {8.5f, 16},         {25, 16},           {25, -8},
                                     {8.5f, -8},         {8.5f, kSouthEnd}};
-    Cobbles(arena, outline, Rgb(0xa88f7c), {0.54f, 0.86f});
+    Cobbles(arena, outline, Rgb(0xa88f7c), {0.57f, 0.9f});
     PavedBounds(arena, outline);
     Outskirts(arena, {{kFarBank, kSouthEnd}, {25, kNorthEnd}}, kBackGardens);
     const Area behindHouses{{kFarBank, kSouthEnd}, {kQuay, kCanalEnd}};
     arena.Backdrop.Tile(Raised(behindHouses.Center()), behindHouses.Size(), kBackGardens);
-    HouseRow(arena, {{-1.5f, kSouthEnd}, {-6.5f, kSouthEnd}, {-6.5f, kCanalEnd}, {kFarBank - 1, kCanalEnd}}, style);
+    HouseRow(arena, {{-1.3f, kSouthEnd}, {-6.5f, kSouthEnd}, {-6.5f, kCanalEnd}, {kFarBank - 1, kCanalEnd}}, style);
     HouseRow(arena, {{kFarBank - 1, kNorthEnd}, {-9.5f, kNorthEnd}}, style);
     HouseRow(arena, {{8.5f, kNorthEnd}, {8.5f, 16}, {25, 16}, {25, 10}}, style);
-    HouseRow(arena, {{25, -2}, {25, -8}, {8.5f, -8}, {8.5f, kSouthEnd}}, style);
+    HouseRow(arena, {{25, -2}, {25, -8}, {8.5f, -8}, {8.5f, kSouthEnd - 1}}, style);
     TramShed(arena, {-0.5f, kNorthEnd}, 180, 18, Rgb(0xd3b98f));
     TramShed(arena, {25, 4}, -90, 12, Rgb(0xa9705c));
     TownGate(arena, {3.5f, kSouthEnd}, 0);
