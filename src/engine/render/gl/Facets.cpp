@@ -31,6 +31,7 @@ Facets::Facets(const Mesh& mesh) {
         facet.FirstVertex = std::min(facet.FirstVertex, first);
         facet.VertexCount = end - facet.FirstVertex;
         facet.IndexCount += 3;
+        facet.Area += Length(area) / 2;
         facet.Width = std::max({facet.Width, Length(toSecond), Length(toThird), Distance(toSecond, toThird)});
     }
     mFacets.shrink_to_fit();

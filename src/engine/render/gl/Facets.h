@@ -18,6 +18,7 @@ struct Facet {
     std::uint32_t IndexCount = 0;
     /// The longest edge of its triangles.
     float Width = 0;
+    float Area = 0;
 };
 
 /// Facets that lie close together, and so are in or out of view together.

@@ -13,6 +13,8 @@ constexpr float kMovingShadowRange = 32;
 /// Texels along the rim that stay clear, so that all beyond the map lies in the sun.
 constexpr int kRim = 2;
 constexpr float kLowestSun = 0.15f;
+/// Facets that cover less of a texel are left out.
+constexpr float kSpeckTexels = 0.1f;
 
 /// Slides a point along the sun's ray to height 0, keeping its height as y.
 Mat4 OntoGround(Vec3 toSun) {
@@ -30,9 +32,9 @@ Extent WithShadow(Extent box, Vec3 toSun) {
 
 } // namespace
 
-ShadowMap::Sheet::Sheet() {
+ShadowMap::Sheet::Sheet(int size) {
     Heights.Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, Target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Heights, 0);
@@ -40,41 +42,31 @@ ShadowMap::Sheet::Sheet() {
 
 void ShadowMap::Update(const Stage& stage, const View& view) {
     const Vec3 toSun{view.ToSun.x, std::max(view.ToSun.y, kLowestSun), view.ToSun.z};
-    const Vec4 sun(toSun, 0);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 4);
-
-    if (stage.SceneryMark != mSceneryMark || toSun != mToSun) {
+    if (stage.SceneryMark == mSceneryMark && toSun == mToSun) {
+        CopyTiles(false);
+    } else {
         mSceneryMark = stage.SceneryMark;
         mToSun = toSun;
         Fit(stage, view.Eye);
-        BeginDrawing(mScenery);
+        glBindFramebuffer(GL_FRAMEBUFFER, mMap.Target);
         glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
         for (const Prop& prop : stage.Solid) {
-            if (prop.CastsShadow && prop.IsScenery) mBatch.AddFacing(prop, sun);
+            if (prop.CastsShadow && prop.IsScenery) AddCaster(prop);
         }
-        mBatch.Flush();
-        glDisable(GL_SCISSOR_TEST);
-        mTouched.set();
+        DrawCasters();
     }
 
-    RestoreTiles();
-    BeginDrawing(mAll);
-    glEnable(GL_SCISSOR_TEST);
+    mShelved.clear();
     for (const Prop& prop : stage.Solid) {
-        if (!prop.CastsShadow || prop.IsScenery) continue;
-        if (view.DistanceTo(prop.Bounds) > kMovingShadowRange || !view.Sees(WithShadow(prop.Bounds, toSun))) continue;
-        MarkTiles(prop.Bounds);
-        mBatch.AddFacing(prop, sun);
+        if (!prop.CastsShadow || prop.IsScenery || view.DistanceTo(prop.Bounds) > kMovingShadowRange) continue;
+        if (view.Sees(WithShadow(prop.Bounds, toSun)) && ReserveTiles(prop.Bounds)) AddCaster(prop);
     }
-    mBatch.Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    CopyTiles(true);
+    DrawCasters();
 }
 
 void ShadowMap::Apply(const gl::Program& program) const {
-    mAll.Heights.Bind(1);
+    mMap.Heights.Bind(1);
     program.Set("uShadowMap", 1);
     program.Set("uToShadow", mToMap);
     program.Set("uShadowTexel", 1.0f / kSize);
@@ -102,37 +94,59 @@ void ShadowMap::Fit(const Stage& stage, Vec3 eye) {
     mTexelWidth = std::max(size.x, size.z) / kSize;
 }
 
-void ShadowMap::BeginDrawing(const Sheet& sheet) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, sheet.Target);
-    glViewport(0, 0, kSize, kSize);
-    glScissor(kRim, kRim, kSize - 2 * kRim, kSize - 2 * kRim);
-    mProgram.Use();
-    mProgram.Set("uToClip", Compose(Vec3(-1), {}, Vec3(2)) * mToMap);
+void ShadowMap::AddCaster(const Prop& prop) {
+    const Vec3 sun = Normalized(Vec3(prop.ToLocal * Vec4(mToSun, 0)));
+    const float speck = kSpeckTexels * mToSun.y * mTexelWidth * mTexelWidth / (prop.Scale * prop.Scale);
+    for (const Patch& patch : *prop.Patches) {
+        for (const Facet& facet : patch.Members) {
+            if (facet.Area * Dot(Vec3(facet.Plane), sun) > speck) mBatch.Add(prop, facet);
+        }
+    }
 }
 
-void ShadowMap::MarkTiles(const Extent& caster) {
+void ShadowMap::DrawCasters() {
+    glBindFramebuffer(GL_FRAMEBUFFER, mMap.Target);
+    glViewport(0, 0, kSize, kSize);
+    glScissor(kRim, kRim, kSize - 2 * kRim, kSize - 2 * kRim);
+    glPolygonOffset(1, 4);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    mProgram.Use();
+    mProgram.Set("uToClip", Compose(Vec3(-1), {}, Vec3(2)) * mToMap);
+    mBatch.Flush();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// False when the shelf has no room for them.
+bool ShadowMap::ReserveTiles(const Extent& caster) {
     const Extent shadow = caster.Transformed(mToMap);
     const auto tileAt = [](const Vec3& place) {
         return glm::ivec2(glm::clamp(Vec2(place) * float{kTilesAcross}, 0.0f, kTilesAcross - 1.0f));
     };
     const glm::ivec2 first = tileAt(shadow.Min);
     const glm::ivec2 last = tileAt(shadow.Max);
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) mTouched.set(y * kTilesAcross + x);
+    const std::size_t before = mShelved.size();
+    for (glm::ivec2 tile = first; tile.y <= last.y; ++tile.y) {
+        for (tile.x = first.x; tile.x <= last.x; ++tile.x) {
+            if (std::ranges::find(mShelved, tile) == mShelved.end()) mShelved.push_back(tile);
+        }
     }
+    if (mShelved.size() <= kShelfTilesAcross * kShelfTilesAcross) return true;
+    mShelved.resize(before);
+    return false;
 }
 
-void ShadowMap::RestoreTiles() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mScenery.Target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mAll.Target);
-    for (int tile = 0; tile < kTilesAcross * kTilesAcross; ++tile) {
-        if (!mTouched[tile]) continue;
-        const int x = tile % kTilesAcross * kTileSize;
-        const int y = tile / kTilesAcross * kTileSize;
-        glBlitFramebuffer(x, y, x + kTileSize, y + kTileSize, x, y, x + kTileSize, y + kTileSize, GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
+void ShadowMap::CopyTiles(bool toShelf) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, (toShelf ? mMap : mShelf).Target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (toShelf ? mShelf : mMap).Target);
+    for (int place = 0; place < std::ssize(mShelved); ++place) {
+        glm::ivec2 from = glm::ivec2(place % kShelfTilesAcross, place / kShelfTilesAcross) * kTileSize;
+        glm::ivec2 to = mShelved[place] * kTileSize;
+        if (toShelf) std::swap(from, to);
+        glBlitFramebuffer(from.x, from.y, from.x + kTileSize, from.y + kTileSize, to.x, to.y, to.x + kTileSize,
+                          to.y + kTileSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    mTouched.reset();
 }
 
 } // namespace stillpoint

@@ -10,15 +10,6 @@ SolidBatch::SolidBatch()
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, PackedTint)},
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, PackedFinish)}}) {}
 
-void SolidBatch::AddFacing(const Prop& prop, Vec4 viewer) {
-    const Vec4 localViewer = prop.ToLocal * viewer;
-    for (const Patch& patch : *prop.Patches) {
-        for (const Facet& facet : patch.Members) {
-            if (facet.Faces(localViewer)) Add(prop, facet);
-        }
-    }
-}
-
 void SolidBatch::Add(const Prop& prop, const Facet& facet) {
     if (mVertexCount + facet.VertexCount > mVertices.size()) mVertices.resize(2 * (mVertexCount + facet.VertexCount));
     if (mIndexCount + facet.IndexCount > mIndices.size()) mIndices.resize(2 * (mIndexCount + facet.IndexCount));

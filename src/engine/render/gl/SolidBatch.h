@@ -12,8 +12,6 @@ public:
     SolidBatch();
 
     void Add(const Prop& prop, const Facet& facet);
-    /// Adds the facets that face `viewer`: a point with w = 1, or a direction with w = 0.
-    void AddFacing(const Prop& prop, Vec4 viewer);
 
     std::size_t VertexCount() const { return mVertexCount; }
     /// Draws what was added with the program in use, and starts afresh.

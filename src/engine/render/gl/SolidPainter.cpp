@@ -6,9 +6,11 @@ namespace stillpoint {
 namespace {
 
 constexpr float kFirstPersonLightReach = 0.3f;
-/// A facet is lit at its corners only when it is narrower than a shadow's soft edge, or than some pixels.
+/// A facet is lit at its corners only when it is no wider than a shadow's soft edge, or covers few pixels.
 constexpr float kSmallWidth = 0.3f;
-constexpr float kSmallAngle = Radians(1.5f);
+constexpr float kSmallPixels = 400;
+/// Facets that cover less of a pixel than one of its samples are left out.
+constexpr float kSpeckPixels = 0.2f;
 
 Vec3 Linear(Color color) {
     return gl::ToVec3(color) * gl::ToVec3(color);
@@ -18,12 +20,12 @@ struct Sighting {
     float Distance;
     const Prop* Whole;
     const Patch* Part;
-    /// In the prop's own units.
-    float SmallWidth;
+    /// From a facet's area times the eye's height above it, both in the prop's units, to the most pixels it covers.
+    float ToPixels;
 };
 
 // What is drawn first spares the pixels behind it their shading.
-std::vector<Sighting> NearestFirst(const std::vector<Prop>& props, const View& view, float lightReach) {
+std::vector<Sighting> NearestFirst(const std::vector<Prop>& props, const View& view) {
     std::vector<Sighting> sightings;
     for (const Prop& prop : props) {
         if (prop.IsOnlyShadow) continue;
@@ -31,8 +33,9 @@ std::vector<Sighting> NearestFirst(const std::vector<Prop>& props, const View& v
         for (const Patch& patch : *prop.Patches) {
             const Extent bounds = patch.Bounds.Transformed(prop.ToWorld);
             if (!view.Sees(bounds)) continue;
-            const float small = std::max(kSmallWidth / lightReach, view.DistanceTo(bounds) * kSmallAngle);
-            sightings.push_back({Distance(view.Eye, bounds.Center()), &prop, &patch, small / prop.Scale});
+            const float nearest = std::max(view.DistanceTo(bounds), 0.01f) / prop.Scale;
+            const float toPixels = view.Focus * view.Focus / (nearest * nearest * nearest);
+            sightings.push_back({Distance(view.Eye, bounds.Center()), &prop, &patch, toPixels});
         }
     }
     std::ranges::sort(sightings, {}, &Sighting::Distance);
@@ -55,14 +58,17 @@ void SolidPainter::Draw(const Stage& stage, const View& view) {
 
 // The large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
 void SolidPainter::DrawProps(const std::vector<Prop>& props, const View& view, float lightReach) {
-    const std::vector<Sighting> sightings = NearestFirst(props, view, lightReach);
+    const std::vector<Sighting> sightings = NearestFirst(props, view);
     for (const bool small : {false, true}) {
         for (const Sighting& sighting : sightings) {
             const Prop& prop = *sighting.Whole;
             const Vec4 eye = prop.ToLocal * Vec4(view.Eye, 1);
             const Vec4 sun = prop.ToLocal * Vec4(view.ToSun, 0);
+            const float smallWidth = kSmallWidth / (lightReach * prop.Scale);
             for (const Facet& facet : sighting.Part->Members) {
-                if ((facet.Width < sighting.SmallWidth) != small || !facet.Faces(eye)) continue;
+                // Negative for a facet that faces away.
+                const float pixels = facet.Area * glm::dot(facet.Plane, eye) * sighting.ToPixels;
+                if (pixels < kSpeckPixels || (facet.Width < smallWidth || pixels < kSmallPixels) != small) continue;
                 mBatches[small ? PerCorner : facet.Faces(sun) ? Sunlit : Sunless].Add(prop, facet);
             }
         }

@@ -16,7 +16,8 @@ View::View(const Camera& camera, const Environment& air, Vec2 screenSize)
       Eye(camera.Owner().Position()),
       Right(camera.Owner().Right()),
       Up(camera.Owner().Up()),
-      Far(camera.Far) {
+      Far(camera.Far),
+      Focus(screenSize.y / 2 / std::tan(Radians(camera.FieldOfView) / 2)) {
     const Mat4 rows = glm::transpose(ToClip);
     for (int axis = 0; axis < 3; ++axis) {
         Sides[2 * axis] = rows[3] + rows[axis];

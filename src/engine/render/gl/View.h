@@ -32,6 +32,8 @@ struct View {
     Vec3 Right;
     Vec3 Up;
     float Far;
+    /// How many pixels a length covers when it is as far away as it is long.
+    float Focus;
     std::array<Vec4, 6> Sides;
 };
 
