@@ -35,8 +35,7 @@ Rect Fitted(const Rect& box, Vec2 shape) {
 
 /// The fraction of the width and the height that shows.
 Vec2 FilledPart(const Image& image) {
-    const float amount = Clamp01(image.FillAmount);
-    return image.FillMethod == Fill::FromBottom ? Vec2(1, amount) : Vec2(amount, 1);
+    return {Clamp01(image.FillAmount), 1};
 }
 
 } // namespace

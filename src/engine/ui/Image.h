@@ -7,7 +7,7 @@
 namespace stillpoint {
 
 /// How an image is cut off by its FillAmount.
-enum class Fill { FromLeft, FromBottom, Clockwise };
+enum class Fill { FromLeft, Clockwise };
 
 /// Fills its widget with a picture. A picture with borders is sliced.
 class Image : public Copyable<Image, WidgetPart> {

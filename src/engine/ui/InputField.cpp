@@ -28,10 +28,7 @@ void InputField::Receive(std::string_view typed) {
         if (letter == U'\b' && !letters.empty()) letters.pop_back();
         if (letter >= U' ' && !full) letters += letter;
     }
-    if (letters != before) {
-        SetValue(EncodeUtf8(letters));
-        OnValueChanged.Invoke(mValue);
-    }
+    if (letters != before) SetValue(EncodeUtf8(letters));
     if (enter != std::string_view::npos) Ui::Get().Edit(nullptr);
 }
 

@@ -18,7 +18,6 @@ public:
     Ref<Widget> Caret;
     /// Typing stops at this many characters; 0 for no limit.
     int CharacterLimit = 0;
-    Listeners<const std::string&> OnValueChanged;
     Listeners<const std::string&> OnEndEdit;
 
     const std::string& Value() const { return mValue; }

@@ -23,10 +23,6 @@ Widget& ScrollView::Viewport() const {
     return *Content->Owner().Parent()->Get<Widget>();
 }
 
-void ScrollView::CenterOn(const Widget& target) {
-    ScrollBy((Viewport().ScreenRect().Center() - target.ScreenRect().Center()) / Canvas::Scale());
-}
-
 void ScrollView::ScrollBy(Vec2 distance) {
     StopMovement();
     Content->Offset += distance * Axes();

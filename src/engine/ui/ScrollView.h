@@ -13,8 +13,6 @@ public:
     bool Vertical = true;
 
     Widget& Viewport() const;
-    /// Scrolls at once, within the range, to bring a descendant of the content to the viewport's middle.
-    void CenterOn(const Widget& target);
     /// Moves the content by design units, within the range.
     void ScrollBy(Vec2 distance);
     void StopMovement() { mVelocity = Vec2(0); }

@@ -12,13 +12,6 @@ struct TextLayout;
 
 enum class Align { Start, Middle, End };
 
-/// What becomes of a text too large for its widget.
-enum class Overflow {
-    /// It gets smaller, down to half its size, and beyond that ends in an ellipsis.
-    Shrink,
-    Ellipsis,
-};
-
 struct TextStyle {
     /// The height of the em square, in design units.
     float FontSize = 28;
@@ -28,14 +21,14 @@ struct TextStyle {
     Align Horizontal = Align::Middle;
     /// Start is the top.
     Align Vertical = Align::Middle;
-    Overflow WhenTooLarge = Overflow::Shrink;
     /// Reads <color=#RRGGBB>...</color>, also with an alpha pair. Switch it off for what a player typed.
     bool ReadsTags = true;
 
     bool operator==(const TextStyle&) const = default;
 };
 
-/// UTF-8 text that always stays inside its widget. Invalid bytes and characters that no font has show as '?'.
+/// UTF-8 text that always stays inside its widget: it shrinks, down to half its size, and beyond that ends in an
+/// ellipsis. Invalid bytes and characters that no font has show as '?'.
 class Text : public Copyable<Text, WidgetPart> {
 public:
     std::string Value;

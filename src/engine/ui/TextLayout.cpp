@@ -119,7 +119,7 @@ float Fraction(Align align) {
 TextLayout::TextLayout(std::string value, const TextStyle& style, Vec2 area)
     : Value(std::move(value)), Style(style), Area(area), FontSize(style.FontSize) {
     const Line letters = ReadLetters(Value, style);
-    const float leastSize = style.FontSize * (style.WhenTooLarge == Overflow::Shrink ? kLeastShrink : 1);
+    const float leastSize = style.FontSize * kLeastShrink;
     std::vector<Line> lines = BreakLines(letters, style.Wraps, area.x / FontSize);
     while (!Fits(lines, area / FontSize) && FontSize - 1 >= leastSize) {
         FontSize -= 1;

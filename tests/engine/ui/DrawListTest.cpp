@@ -43,7 +43,7 @@ TEST_F(DrawListTest, BordersKeepTheirSizeWhenAPictureIsStretched) {
 TEST_F(DrawListTest, AFilledImageCoversItsShare) {
     Image& image = Add<Image>(canvas);
     image.FillAmount = 0.75f;
-    for (const Fill method : {Fill::FromLeft, Fill::FromBottom, Fill::Clockwise}) {
+    for (const Fill method : {Fill::FromLeft, Fill::Clockwise}) {
         image.FillMethod = method;
         EXPECT_NEAR(CoveredArea(BuildScreenDrawList()), 7500, 1);
     }

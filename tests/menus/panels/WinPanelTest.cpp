@@ -57,16 +57,21 @@ TEST_F(WinPanelTest, OnlyARewardedAdDoublesTheCoins) {
 }
 
 TEST_F(WinPanelTest, PaysOnceHoweverItsButtonsAreTapped) {
-    using Taps = std::pair<const char*, const char*>;
-    for (const auto& [first, second] : {Taps{"GetButton", "GetButton"},
-                                        {"GetButton", "AdButton"},
-                                        {"AdButton", "GetButton"},
-                                        {"AdButton", "AdButton"}}) {
+    struct Case {
+        const char* First;
+        const char* Second;
+        int Multiple;
+    };
+    // A reward arrives frames after its click, so a GET in the same frame always comes before it.
+    for (const auto& [first, second, multiple] : {Case{"GetButton", "GetButton", 1},
+                                                  {"GetButton", "AdButton", 1},
+                                                  {"AdButton", "GetButton", 1},
+                                                  {"AdButton", "AdButton", 2}}) {
         Win(1);
         const double before = Global().Coin;
         PressTogether(first, second);
         game.Run(1);
-        EXPECT_THAT(Global().Coin - before, testing::AnyOf(sum, 2 * sum)) << first << " and " << second;
+        EXPECT_EQ(Global().Coin - before, multiple * sum) << first << " and " << second;
         EXPECT_TRUE(IsInMenu());
     }
 }
