@@ -62,6 +62,13 @@ TEST_F(PhysicsTest, BodiesComeToRestOnTheFloorAtAnyTimeScale) {
     }
 }
 
+TEST_F(PhysicsTest, ASmallBoxRestsOnAHull) {
+    Scene::Get().Create("Plinth").Add<HullCollider>(HullCollider::Cylinder(0.7f, 0.58f));
+    RigidBody& body = Body({0, 0.43f, 0.15f}, {0.22f, 0.12f, 0.42f});
+    Run(3);
+    EXPECT_TRUE(IsNear(body.Owner().Position(), {0, 0.35f, 0.15f}, 0.03f));
+}
+
 TEST_F(PhysicsTest, AFastBodyStopsAtAThinWallUnlessItsLayerPassesThrough) {
     const Layer ghost("Ghost"), wall("Wall");
     Physics::Get().SetLayersTouch(ghost, wall, false);
@@ -101,6 +108,16 @@ TEST_F(PhysicsTest, AMovingTriggerMeetsThinThingsNearestFirstWhereItReachesThem)
     ASSERT_EQ(bullet.Touched, (std::vector<std::string>{"Near", "Far"}));
     EXPECT_TRUE(IsNear(bullet.Places[0], {0, 1, 0.25f}));
     EXPECT_TRUE(IsNear(bullet.Owner().Position(), {0, 1, 1}));
+}
+
+TEST_F(PhysicsTest, ATriggerThatEndsInsideAnOlderOneMeetsItAtItsSurface) {
+    Trigger({0, 1, 1});
+    Feeler& bullet = Trigger({0, 1, 0});
+    Step();
+    bullet.Owner().SetPosition({0, 1, 1});
+    Step();
+    ASSERT_EQ(bullet.Places.size(), 1u);
+    EXPECT_TRUE(IsNear(bullet.Places[0], {0, 1, 0.9f}, 0.02f));
 }
 
 TEST_F(PhysicsTest, ATriggerBeginsAContactEachTimeItIsSwitchedOnInsideSomething) {

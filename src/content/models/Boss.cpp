@@ -41,6 +41,16 @@ void Marker(MeshBuilder& m) {
     });
 }
 
+/// A wall of light round the marker, which warns a player who stands on it and so cannot see it.
+void MarkerWall(MeshBuilder& m) {
+    constexpr int kSides = 24;
+    constexpr float kHeight = 0.85f;
+    const Vec3 from = kForward * kMarkerRadius;
+    const Vec3 to = AngleAxis(360.0f / kSides, kUp) * from;
+    m.Repaint([](Vec3 at, Paint) { return Paint(kRayColor.WithAlpha(0.6f * (1 - at.y / kHeight))); },
+              [&] { m.Around(kUp, kSides, [&] { m.Quad(from, to, to + kUp * kHeight, from + kUp * kHeight, {}); }); });
+}
+
 /// She plays on for as long as her back is turned, bobbing to the tune; facing the player she stands dead still.
 Clip Turn(float from, float to, bool dances) {
     constexpr float kBeat = 0.5f;
@@ -125,6 +135,8 @@ BossFigure AddBoss(Object& root) {
 
     boss.Marker = &root.AddChild("FrontSight");
     boss.Marker->Add<MeshRenderer>(Modelled("Boss/Marker", Marker)).CastsShadow = false;
+    boss.Marker->AddChild("Wall").Add<MeshRenderer>(Modelled("Boss/MarkerWall", MarkerWall),
+                                                    std::vector<Material>{Shading::Additive});
     boss.MarkerEffect = &AddMarkerEffect(*boss.Marker);
 
     Turntable& turning = turntable.Add<Turntable>();

@@ -83,14 +83,14 @@ Recipe Blast() {
 }
 
 Recipe BossHit() {
-    return {Flash(1.1f, 0.12f, kWarmLight), Pop(1, 0.1f), Sparks(18, 8, 0.3f), Debris(CogBit(), 3, 0.22f, 5, kMetals),
-            Debris(ShardBit(), 12, 0.2f, 5.5f, {Rgb(0xfff1dc), Rgb(0xe8336f)})};
+    return {Flash(1.1f, 0.12f, kWarmLight), Pop(1.5f, 0.1f), Sparks(18, 8, 0.3f), Debris(CogBit(), 4, 0.3f, 5, kMetals),
+            Debris(ShardBit(), 12, 0.28f, 5.5f, {Rgb(0xfff1dc), Rgb(0xe8336f)})};
 }
 
 Recipe BossDeath() {
-    Recipe recipe = Clockwork(2.2f, 3);
-    recipe.push_back(Billows(FireBit(), 10, 0.55f, 6, 0.45f, {Rgb(0xffe36b), Rgb(0xffb02e), Rgb(0xfff6dc)}));
-    recipe.push_back(Debris(StarBit(), 16, 0.4f, 9, kStarlight));
+    Recipe recipe = Clockwork(3, 2);
+    recipe.push_back(Billows(FireBit(), 14, 0.9f, 11, 0.55f, {Rgb(0xffe36b), Rgb(0xffb02e), Rgb(0xfff6dc)}));
+    recipe.push_back(Debris(StarBit(), 16, 0.6f, 12, kStarlight));
     return recipe;
 }
 

@@ -27,7 +27,7 @@ void Finger(MeshBuilder& m, const std::vector<Vec3>& joints, float radius) {
 
 void Fist(MeshBuilder& m) {
     Palm(m);
-    m.BevelBox({0, 0, 0.005f}, {0.046f, 0.1f, 0.07f}, 0.01f, kGlove.Shaded(0.7f));
+    m.BevelBox({0, 0, 0.005f}, {0.052f, 0.1f, 0.07f}, 0.01f, kGlove.Shaded(0.7f));
     for (const float y : kFingerHeights)
         Finger(m, {{0.042f, y, 0.02f}, {0.03f, y, 0.054f}, {-0.026f, y, 0.05f}, {-0.034f, y, 0.008f}}, 0.0155f);
     Finger(m, {{0, 0.03f, -0.058f}, {-0.034f, 0.052f, -0.026f}, {-0.036f, 0.06f, 0.022f}}, 0.018f);

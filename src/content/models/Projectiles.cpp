@@ -46,16 +46,16 @@ Object& AddLook(Object& parent, const std::string& side, Color fire, bool withSl
     return look;
 }
 
-/// Blades fly point first and roll; flat things whirl, tilted so that the thrower sees their face.
+/// A dart flies point first and rolls; the rest whirl, tilted so that the thrower sees their face.
 Object& AddThrownPiece(Object& parent, std::string_view key) {
-    const bool flies = key == "Weapon7" || key == "Weapon7_5" || key == "Weapon7_6";
+    const bool flies = key == "Weapon7";
     Object& tilt = parent.AddChild("Tilt");
     tilt.SetLocalEuler(flies ? Vec3(90, 0, 0) : Vec3(-40, 0, 15));
     Object& model = tilt.AddChild("Model");
     const SharedMesh mesh = key == "Weapon2_1" ? Modelled("Banknote", Banknote) : WeaponMesh(key);
     Object& piece = AddMesh(model, "Piece", mesh);
     if (flies) piece.SetLocalEuler({-90, 0, 0});
-    if (key == "Weapon2_1") piece.SetLocalScale(Vec3(1.7f));
+    tilt.SetLocalScale(Vec3(key == "Weapon2_1" ? 1.7f : 1.3f));
     piece.SetLocalPosition(piece.LocalRotation() * -mesh->Bounds.Center());
     return model;
 }

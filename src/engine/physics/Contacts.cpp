@@ -18,6 +18,15 @@ bool IsLive(const ColliderRecord& record) {
     return record.Source->IsRunning() && !record.Owner().IsDoomed();
 }
 
+/// Where two triggers meet, only the sweep of the faster tells where and in which order: a bullet's, not a limb's.
+std::vector<ColliderRecord*> TriggersFastestFirst(std::vector<ColliderRecord*> records) {
+    std::erase_if(records, [](const ColliderRecord* record) { return !record->Source->IsTrigger; });
+    std::ranges::stable_sort(records, std::greater(), [](const ColliderRecord* record) {
+        return record->SweepStart ? Distance(*record->SweepStart, record->Placed.Position) : 0;
+    });
+    return records;
+}
+
 void Notify(Object& object, Collider& other) {
     for (std::size_t i = 0; i < object.Components().size() && !object.IsDoomed(); ++i) {
         Component& component = *object.Components()[i];
@@ -47,8 +56,7 @@ void Contacts::Forget(ColliderRecord& record) {
 std::vector<Contacts::Begun> Contacts::Find(const ColliderSet& rules, const std::vector<ColliderRecord*>& running) {
     std::vector<Begun> begun;
     std::set<ColliderSet::Pair> touching;
-    for (ColliderRecord* trigger : running) {
-        if (!trigger->Source->IsTrigger) continue;
+    for (ColliderRecord* trigger : TriggersFastestFirst(running)) {
         const Vec3 start = trigger->SweepStart.value_or(trigger->Placed.Position);
         const Vec3 motion = trigger->Placed.Position - start;
         const Bounds path = trigger->Box.Swept(-motion);

@@ -40,6 +40,7 @@ Shape Shape::Of(const Collider::Form& form, Vec3 scale) {
         const Vec3 half = glm::max(glm::abs(form.Points.front()) * stretch, Vec3(2 * kEdgeRadius));
         auto box = std::make_shared<btBoxShape>(ToBullet(half));
         box->setMargin(kEdgeRadius);
+        box->initializePolyhedralFeatures();
         return {box};
     }
     const float radius = form.Radius * std::max({stretch.x, stretch.y, stretch.z});
@@ -49,6 +50,8 @@ Shape Shape::Of(const Collider::Form& form, Vec3 scale) {
     for (const Vec3& point : form.Points) hull->addPoint(ToBullet(point * scale), false);
     hull->setMargin(std::max(radius, kEdgeRadius));
     hull->recalcLocalAabb();
+    // With their faces known a box rests on a hull; by one contact point a step it would rock and sink in.
+    if (radius == 0) hull->initializePolyhedralFeatures();
     return {hull};
 }
 
