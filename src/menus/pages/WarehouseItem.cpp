@@ -78,7 +78,7 @@ void WarehouseItem::StoreLook() const {
         global.SetSelectedAvaterItemEx({ItemName});
         return;
     }
-    // Each of these two skins dresses only some of the enemies. The others wear its partner, or the plain look.
+    // Each of these two skins dresses one kind of enemy. The other kind wears its partner, or the plain look.
     const std::string partner = ItemName == "Avater3" ? "Avater4" : "Avater3";
     global.SetSelectedAvaterItemEx({global.IsSelectedAvaterItem(partner) ? partner : "Avater2", ItemName});
 }

@@ -82,13 +82,20 @@ void AddTown(Object& town) {
     AddTurningCog(town, "Town/CogCopper", At(anchor::kBottomRight, {-200, -18}, {140, 140}), 12);
 }
 
-void AddClockworkWall(Object& parent) {
+void AddBackRoom(Object& parent) {
     constexpr Color kShade = Rgb(0x6FC4C0, 0.12f);
     AddImage(parent, "Wall", Stretched(), "Menu/Wall").Area().BlocksTouches = true;
     AddTurningCog(parent, "Menu/CogShape", At(anchor::kLeft, {50, 110}, {340, 340}), 5, kShade);
     AddTurningCog(parent, "Menu/CogShape", At(anchor::kLeft, {150, -140}, {220, 220}), -8, kShade);
     AddTurningCog(parent, "Menu/CogShape", At(anchor::kRight, {-40, -130}, {340, 340}), -5, kShade);
     AddTurningCog(parent, "Menu/CogShape", At(anchor::kRight, {-130, 125}, {220, 220}), 8, kShade);
+
+    AddImage(parent, "Floor", {anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom, {0, 0}, {0, 64}},
+             "Menu/Floor");
+    AddPiece(parent, "Town/Shelf", {-580, 30}, 1.3f);
+    AddPiece(parent, "Town/Blocks", {-740, 16});
+    AddPiece(parent, "Town/Crates", {560, 26}, 1.2f);
+    AddPiece(parent, "Town/SpinningTop", {700, 16});
 }
 
 } // namespace stillpoint::screens

@@ -101,8 +101,7 @@ void AddSchedule(Object& root, BlindBox& window) {
 void BuildBlindBox(Object& root) {
     BlindBox& window = MakeWindow<BlindBox>(root);
     root.Add<Entrance>(Entrance::From{.Seconds = 0.35f});
-    AddClockworkWall(root);
-    for (const float x : {-600.0f, -200.0f, 200.0f, 600.0f}) AddPiece(root, "Town/Bunting", {x, -64}, 1, anchor::kTop);
+    AddBackRoom(root);
     AddImage(root, "Glow", Centered(kBoxCenter, {620, 560}), "Kit/Glow", kGold.WithAlpha(0.5f));
     AddPiece(root, "Menu/Pedestal", {0, -128}, 1, anchor::kCenter);
     AddSparkle(root, {-200, 170}, 34, 1.6f);

@@ -21,8 +21,8 @@ void AddSparkle(Object& parent, Vec2 center, float size, float period);
 
 /// Fills the screen with the toy town in late-afternoon light.
 void AddTown(Object& parent);
-/// Fills the screen with a teal wall and its clockwork.
-void AddClockworkWall(Object& parent);
+/// Fills the screen with the toymaker's back room, which keeps presses from what lies beneath.
+void AddBackRoom(Object& parent);
 
 /// In the top left corner. The menu tutorial relies on its being in the same place on every page.
 Button& AddReturnButton(Object& page);

@@ -49,7 +49,7 @@ void AddSlot(Object& list, const TabRecipe& tab, const std::string& key) {
     AddIcon(card, "Picture", stage, ItemPicturePath(key));
     AddIcon(*slot.Selected, "Check", badge, "Icons/Check");
     slot.ItemLock = AddGroup(card, "Lock");
-    AddSurface(*slot.ItemLock, "Shade", Stretched(), Surface::Well).Area().Opacity = 0.4f;
+    AddSurface(*slot.ItemLock, "Shade", Stretched(), Surface::Well).Area().Opacity = 0.3f;
     AddIcon(*slot.ItemLock, "Icon", badge, "Icons/Lock");
     const Placement label = At(anchor::kBottom, {0, labelHeight / 2 + 8}, {tab.SlotSize.x - 18, labelHeight});
     slot.ItemText = AddLabel(card, "Text", label, ItemDisplayName(key), tab.LabelSize);
@@ -85,13 +85,7 @@ Object& AddTab(Object& page, const TabRecipe& recipe, WarehouseMenu& warehouse) 
 
 void BuildWarehousePage(Object& page) {
     WarehouseMenu& warehouse = page.Add<WarehouseMenu>();
-    AddClockworkWall(page);
-    AddImage(page, "Floor", {anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom, {0, 0}, {0, 64}},
-             "Menu/Floor");
-    AddPiece(page, "Town/Shelf", {-580, 30}, 1.3f);
-    AddPiece(page, "Town/Blocks", {-740, 16});
-    AddPiece(page, "Town/Crates", {560, 26}, 1.2f);
-    AddPiece(page, "Town/SpinningTop", {700, 16});
+    AddBackRoom(page);
 
     warehouse.WeaponObject = AddTab(page, kWeapons, warehouse);
     warehouse.EffectObject = AddTab(page, kEffects, warehouse);

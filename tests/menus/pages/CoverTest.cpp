@@ -1,0 +1,60 @@
+#include "engine/audio/AudioSource.h"
+#include "menus/MenuGame.h"
+#include "menus/pages/MenuHelpCanvas.h"
+
+namespace stillpoint {
+namespace {
+
+TEST(Cover, ASecondTapOnStartIsIgnored) {
+    TestGame game;
+    game.Boot();
+    ASSERT_TRUE(game.Touch.TapButton("START"));
+    game.Run(0.5f);
+    ASSERT_TRUE(game.Touch.TapButton("START"));
+    game.Touch.TapButton("SettingButton");
+    game.Run(0.4f);
+    EXPECT_FALSE(IsShown("MainMenu"));
+    game.Run(0.2f);
+    EXPECT_TRUE(IsShown("MainMenu"));
+
+    game.Run(2);
+    EXPECT_EQ(Scene::Get().All<MenuHelpCanvas>().size(), 1u);
+    EXPECT_FALSE(IsShown("CloseButton"));
+    EXPECT_EQ(game.Attribution->Count("FirstStart"), 1);
+}
+
+TEST(Cover, HasItsLogoAndStartsAgainAfterAReturn) {
+    MenuGame game;
+    game.Tap("ReturnButton");
+    const Widget& letters = *Scene::Get().Find("Letters")->Get<Widget>();
+    EXPECT_EQ(letters.Opacity, 1);
+    EXPECT_LT(letters.ScreenRect().Max().y, game.Device.Size.y);
+
+    game.Tap("START");
+    game.Run(1);
+    EXPECT_TRUE(IsShown("MainMenu"));
+    EXPECT_FALSE(IsShown("CoverMenu"));
+}
+
+TEST(Cover, TheSixthHiddenTapUnlocksTheAdDebugger) {
+    MenuGame game;
+    game.Tap("ReturnButton");
+    for (int tap = 0; tap < 5; ++tap) game.Tap("AdDebugButton1");
+    game.Tap("AdDebugButton2");
+    EXPECT_EQ(game.Ads->DebuggerCount, 0);
+
+    game.Tap({"AdDebugButton1", "AdDebugButton2"});
+    EXPECT_EQ(game.Ads->DebuggerCount, 1);
+    EXPECT_TRUE(IsTextShown("ShowMediationDebugger"));
+}
+
+TEST(Cover, TheMusicStartsWhenItIsSwitchedOn) {
+    MenuGame game({.Saved = {{"Music", 0}}});
+    EXPECT_FALSE(IsShown("BackgroundMusic"));
+    game.Tap({"ReturnButton", "SettingButton", "Music"});
+    ASSERT_TRUE(IsShown("BackgroundMusic"));
+    EXPECT_TRUE(Scene::Get().Find("BackgroundMusic")->Get<AudioSource>()->IsPlaying());
+}
+
+} // namespace
+} // namespace stillpoint
