@@ -93,9 +93,9 @@ TEST_F(LevelStart, FreesAFingerThatWasDownWhenTheIntroBegan) {
     Game.Touch.Down(0, CenterOf(*FindButton("SkipButton")));
     Game.Step();
     Game.Touch.Up(0);
-    Game.Touch.Down(1, {200, 200});
+    Game.Touch.Down(1, {1200, 500});
     Game.Step();
-    ASSERT_EQ(JoyStickControl::instance->GetTouchFingerId(), 1);
+    ASSERT_EQ(CameraControl::instance->GetTouchFingerId(), 1);
     Game.Touch.Up(1);
     ASSERT_TRUE(Hands.PassOpening());
     Game.Step();

@@ -66,6 +66,18 @@ TEST_F(Tutorial, LeadsFromTheFirstCardToThePistolAndComesAgainNextTime) {
     EXPECT_EQ(ShownTutorialCard(), "Help0");
 }
 
+TEST_F(Tutorial, CanBeReplayedWithAStartingWeapon) {
+    Game.Boot();
+    for (const char* weapon : {"Weapon1_1", "Weapon2", "Weapon3", "Weapon4", "Weapon7_1"}) {
+        SCOPED_TRACE(weapon);
+        GameGlobal::instance->SelectedWeapon = weapon;
+        Game.StartMainLevel(0);
+        ASSERT_TRUE(Hands.PassOpening());
+        ASSERT_TRUE(Hands.PlayTutorial());
+        EXPECT_GE(Hero().KillCount, 2);
+    }
+}
+
 TEST_F(Tutorial, LookCardEndsTwoSecondsAfterADragAndKeysAnswerTheMoveCard) {
     StartOn({{"EnemyKnife", {0, 0, 12}}});
     ASSERT_TRUE(Game.RunUntil([] { return ShownTutorialCard() == "Help2"; }));

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "level/Names.h"
 #include "level/enemies/Enemy.h"
 #include "level/enemies/EnemyGirl.h"
 #include "level/hud/CameraControl.h"
@@ -21,12 +22,25 @@ constexpr float kLongestDrag = 0.12f;
 constexpr float kAimTolerance = 1.5f;
 /// A corner of a walk counts as passed from this near.
 constexpr float kCornerTolerance = 0.25f;
+constexpr float kBarrelBerth = 0.9f;
 constexpr float kPickUpDistance = 2;
 /// Real seconds; an arm takes long to recover while time stands still.
 constexpr float kArmPatience = 30;
 
 Vec3 PlayerPosition() {
     return Player::instance->Owner().Position();
+}
+
+/// Barrels are not part of the navigation mesh: a way that runs into one is turned along its side.
+Vec3 RoundBarrels(Vec3 way) {
+    const Vec3 ahead = Normalized(Flat(way));
+    for (const Object* barrel : Scene::Get().FindTagged(tags::kBarrel)) {
+        const Vec3 toBarrel = barrel->Position() - PlayerPosition();
+        if (Length(toBarrel) > kBarrelBerth || Dot(toBarrel, ahead) <= 0) continue;
+        const Vec3 side = Cross(kUp, toBarrel);
+        return Dot(side, ahead) < 0 ? -side : side;
+    }
+    return way;
 }
 
 bool IsEmptyHanded() {
@@ -73,9 +87,9 @@ void Pilot::Steer(Vec3 direction) {
 void Pilot::SteerTo(Vec3 point) {
     const Vec3 position = PlayerPosition();
     for (const Vec3& corner : Scene::Get().Running<NavSurface>().at(0)->Mesh().FindPath(position, point)) {
-        if (Length(Flat(corner - position)) > kCornerTolerance) return Steer(corner - position);
+        if (Length(Flat(corner - position)) > kCornerTolerance) return Steer(RoundBarrels(corner - position));
     }
-    Steer(point - position);
+    Steer(RoundBarrels(point - position));
 }
 
 bool Pilot::Look(Vec3 point) {

@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
 namespace stillpoint {
@@ -30,7 +29,7 @@ void ShakeCamera::OnFrame() {
     frameTime += delta;
     if (frameTime <= 1 / fps) return;
     frameTime = 0;
-    const auto jump = [this] { return shakeDelta * (shakeLevel * Random::Get().Value() - 1); };
+    const auto jump = [this] { return shakeDelta * (shakeLevel * mDice.Value() - 1); };
     selfCamera->Viewport = {jump(), jump(), 1, 1};
 }
 

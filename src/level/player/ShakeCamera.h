@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Dice.h"
 #include "engine/scene/Component.h"
 
 namespace stillpoint {
@@ -27,6 +28,7 @@ private:
     /// The size of a jump, as a share of the screen.
     float shakeDelta = 0.005f;
     Ref<Camera> selfCamera;
+    Dice mDice{0};
 };
 
 } // namespace stillpoint

@@ -44,7 +44,7 @@ void GameHelp::OnFrame() {
         case kMove: return StepMove();
         case kWalkToEnemy: return StepWalkToEnemy();
         case kAttack:
-            if (IsAnyEnemyDead()) StartHelp4();
+            if (!mHelp3->IsActive() && IsAnyEnemyDead()) StartHelp4();
             break;
         case kPickUp: return StepPickUp();
         case kThrow:
