@@ -8,12 +8,6 @@
 namespace stillpoint {
 namespace {
 
-/// Without a display SDL falls back on drivers that show nothing. That is right only when it was asked for.
-bool ShowsNothing() {
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
-}
-
 /// A software driver takes and frees megabytes in every frame. Handing them back to the system each time, and having
 /// them zeroed anew, would cost a quarter of the frame.
 void KeepFreedMemory() {
@@ -31,15 +25,13 @@ DeviceWindow::DeviceWindow(int width, int height, Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL would fall back on a driver that shows nothing, and let Wayland complain of a missing folder.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("There is no display to open a window on");
-    if (ShowsNothing()) {
-        SDL_SetError("neither X11 nor Wayland answers");
-        GiveUp("There is no display to open a window on");
-    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -53,6 +45,8 @@ DeviceWindow::DeviceWindow(int width, int height, Kind kind) {
                                SDL_WINDOW_OPENGL);
     if (mWindow) mContext = SDL_GL_CreateContext(mWindow);
     if (!mContext) GiveUp("OpenGL ES 3.0 is not available");
+    // The driver leaks when it is unloaded, so a second hold on it keeps it until the program ends.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_StopTextInput();
 }
 
@@ -84,7 +78,6 @@ void DeviceWindow::GiveUp(const char* what) {
 void DeviceWindow::Close() {
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
-    SDL_Quit();
 }
 
 } // namespace stillpoint

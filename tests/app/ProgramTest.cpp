@@ -42,8 +42,9 @@ TEST_F(Program, HelpNamesEveryOption) {
 }
 
 TEST_F(Program, ABadOptionIsNamedInOneLine) {
-    for (const std::string options : {"--fast", "level1", "--size", "--size 800", "--size 800x", "--size 0x0", "--size -800x600",
-                                      "--size 800x600px", "--size 99999999999x600", "--save ''", "--settings --help"}) {
+    for (const std::string options :
+         {"--fast", "level1", "--size", "--size 800", "--size 800x", "--size 0x0", "--size -800x600",
+          "--size 800x600px", "--size 99999999999x600", "--save ''", "--settings --help"}) {
         SCOPED_TRACE(options);
         EXPECT_EQ(Run(options), 2);
         ExpectOneLine(options.substr(0, options.find(' ')));
@@ -51,8 +52,10 @@ TEST_F(Program, ABadOptionIsNamedInOneLine) {
 }
 
 TEST_F(Program, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {
-    EXPECT_EQ(Run(""), 1);
-    ExpectOneLine("no display");
+    for (const char* environment : {"", "env -u XDG_RUNTIME_DIR"}) {
+        EXPECT_EQ(Run("", environment), 1);
+        ExpectOneLine("no display");
+    }
     EXPECT_EQ(Run("", "SDL_VIDEODRIVER=dummy"), 1);
     ExpectOneLine("OpenGL");
 }

@@ -26,6 +26,9 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     const Camera* camera = Camera::Main();
     if (camera) mPainters->World.Draw(*camera);
+    // The very first frame is not to be kept waiting.
+    if (!camera && mHasDrawn) mPainters->World.Rehearse();
+    mHasDrawn = true;
     mPainters->World.ForgetUnused();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -24,6 +24,7 @@ private:
 
     int mWidth;
     int mHeight;
+    bool mHasDrawn = false;
     std::unique_ptr<Painters> mPainters;
 };
 

@@ -14,6 +14,10 @@ constexpr float kHeadroom = 3.5f;
 
 } // namespace
 
+LampMap::LampMap() {
+    mLight.SetPixels(kSize, kSize, nullptr);
+}
+
 void LampMap::Update() {
     std::vector<Pool> pools;
     for (const Lamp* lamp : Scene::Get().Running<Lamp>()) {

@@ -9,6 +9,8 @@ namespace stillpoint {
 /// The light of all lamps as a picture seen from above, with the height that it reaches as its alpha.
 class LampMap {
 public:
+    LampMap();
+
     /// Bakes the picture anew when the scene's lamps have changed.
     void Update();
     bool IsEmpty() const { return mPools.empty(); }

@@ -77,18 +77,31 @@ void SolidPainter::DrawProps(const std::vector<Prop>& props, const View& view, f
     }
 }
 
-void SolidPainter::Flush(Way way, const View& view, float lightReach) {
-    if (mBatches[way].VertexCount() == 0) return;
+void SolidPainter::Rehearse() {
+    if (mRehearsed == 2 * WayCount) return;
+    const auto way = static_cast<Way>(mRehearsed % WayCount);
+    UseProgram(way, mRehearsed++ >= WayCount);
+    const Mesh point{{Vertex()}, {0, 0, 0}};
+    mBatches[way].Add({.Shape = &point}, {.VertexCount = 1, .IndexCount = 3});
+    mBatches[way].Flush();
+}
+
+const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
     constexpr const char* kDefines[WayCount] = {"", "#define SUNLESS\n", "#define PER_CORNER\n"};
-    const std::string defines = std::string(kDefines[way]) + (mLamps.IsEmpty() ? "" : "#define LAMPS\n");
+    const std::string defines = std::string(kDefines[way]) + (withLamps ? "#define LAMPS\n" : "");
     const gl::Program::Files vertexFiles{"air.glsl", "surface.glsl", "solid.vert"};
     const gl::Program::Files fragmentFiles{"air.glsl", "surface.glsl", "solid.frag"};
     const gl::Program& program = mPrograms.try_emplace(defines, vertexFiles, fragmentFiles, defines).first->second;
-
     program.Use();
-    view.Apply(program);
     mShadows.Apply(program);
     mLamps.Apply(program);
+    return program;
+}
+
+void SolidPainter::Flush(Way way, const View& view, float lightReach) {
+    if (mBatches[way].VertexCount() == 0) return;
+    const gl::Program& program = UseProgram(way, !mLamps.IsEmpty());
+    view.Apply(program);
     program.Set("uEye", view.Eye);
     program.Set("uToSun", view.ToSun);
     program.Set("uSunlight", Linear(view.Air.Sunlight));

@@ -13,11 +13,14 @@ public:
     /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
     void Prepare(const Stage& stage, const View& view);
     void Draw(const Stage& stage, const View& view);
+    /// Has the driver build one more of the shaders for the bound framebuffer, by drawing a triangle without area.
+    void Rehearse();
 
 private:
     enum Way { Sunlit, Sunless, PerCorner, WayCount };
 
     void DrawProps(const std::vector<Prop>& props, const View& view, float lightReach);
+    const gl::Program& UseProgram(Way way, bool withLamps);
     void Flush(Way way, const View& view, float lightReach);
 
     ShadowMap mShadows;
@@ -25,6 +28,7 @@ private:
     std::array<SolidBatch, WayCount> mBatches;
     /// By their defines; each is compiled when it is first needed.
     std::map<std::string, gl::Program> mPrograms;
+    int mRehearsed = 0;
 };
 
 } // namespace stillpoint

@@ -15,9 +15,7 @@ constexpr int kSamples = 4;
 } // namespace
 
 WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
-    : mSize(size),
-      mUi(ui),
-      mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}) {
+    : mSize(size), mUi(ui), mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}) {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -53,6 +51,13 @@ void WorldPainter::Draw(const Camera& camera) {
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void WorldPainter::Rehearse() {
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    mSolids.Rehearse();
 }
 
 /// Leaves the soft program in use and blending on, for all that follows.

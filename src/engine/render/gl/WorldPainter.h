@@ -13,6 +13,8 @@ public:
     WorldPainter(glm::ivec2 size, UiPainter& ui);
 
     void Draw(const Camera& camera);
+    /// Uses a frame without a camera to get ready for the first level, a little at a time.
+    void Rehearse();
     void ForgetUnused() { mStage.ForgetUnused(); }
 
 private:
