@@ -33,7 +33,7 @@ void AddSky(Object& town) {
     AddImage(town, "SunGlow", At({0.24f, 0}, {0, 390}, {420, 420}), "Kit/Glow", Rgb(0xFFF0B8));
     AddImage(town, "Sun", At({0.24f, 0}, {0, 390}, {100, 100}), "Town/Sun");
     AddPiece(town, "Town/Cloud", {-470, 590}, 1).Add<Drift>(7.0f);
-    AddPiece(town, "Town/Cloud", {120, 400}, 0.6f).Add<Drift>(4.0f);
+    AddPiece(town, "Town/Cloud", {250, 372}, 0.5f).Add<Drift>(4.0f);
     AddPiece(town, "Town/Cloud", {520, 620}, 0.8f).Add<Drift>(6.0f);
     AddPiece(town, "Town/Cloud", {-800, 460}, 0.6f).Add<Drift>(4.0f);
     AddPiece(town, "Town/Balloon", {0, 440}, 0.62f, {0.07f, 0}).Add<Sway>(Sway::By{.Offset = {8, 14}, .Period = 7});
