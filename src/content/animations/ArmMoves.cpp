@@ -56,13 +56,21 @@ Clip Through(const Poses& keys, Vec2 open = {}) {
         .Active("Right/Fist", {{0, true}, {open.x, false}, {open.y, true}});
 }
 
-Clip Breathing(const Hands& hands) {
-    return Through({{0, hands}, {1.1f, Shifted(hands, {0.002f, -0.009f, 0})}, {2.2f, hands}}).Loop();
+// Time only runs while the player walks, so an idle is the sway of two steps. It is short because a change of weapon
+// fades over a share of it, and has to be over before time stops again.
+Clip Sway(const Hands& hands) {
+    const Vec3 left{-0.006f, -0.008f, 0}, right{0.006f, -0.008f, 0};
+    return Through({{0, hands},
+                    {0.22f, Shifted(hands, left)},
+                    {0.45f, hands},
+                    {0.67f, Shifted(hands, right)},
+                    {0.9f, hands}})
+        .Loop();
 }
 
 // Fists
 
-constexpr Hand kGuard{{0.24f, -0.19f, 0.57f}, {-52, -20, -4}, {0.4f, -1, -0.65f}};
+constexpr Hand kGuard{{0.21f, -0.2f, 0.58f}, {-52, -20, -4}, {0.4f, -1, -0.65f}};
 
 Hands Fists() {
     return {kGuard, Mirrored({kGuard.Position + Vec3(0, 0.01f, 0.05f), kGuard.Angles, kGuard.ToElbow})};
@@ -168,7 +176,7 @@ void AddArmStates(Animator& animator) {
         animator.AddState({name(type, action), clip, nextType < 0 ? "" : name(nextType, "idle")});
     };
     const Hands ready[] = {Fists(), kBladeReady, Pistol(), LongGun(), LongGun(), kPieceReady, kPieceReady, kPieceReady};
-    for (int type = 0; const Hands& hands : ready) add(type++, "idle", [hands] { return Breathing(hands); });
+    for (int type = 0; const Hands& hands : ready) add(type++, "idle", [hands] { return Sway(hands); });
 
     add(
         0, "attack_1", [] { return Punch(false); }, 0);

@@ -11,9 +11,6 @@ namespace stillpoint::animations {
 /// Adds an automaton's eight states. The feet keep still on the ground when it runs at `runSpeed`.
 void AddEnemyStates(Animator& animator, float runSpeed);
 
-/// The size of a dead automaton and of its parts, from its death on.
-Keyframes<float> Dwindling();
-
 /// Poses to be pictured in.
 Stance Brandishing();
 Stance Shouldering();

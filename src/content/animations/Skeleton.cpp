@@ -32,6 +32,10 @@ std::array<Frame, JointCount> Solve(const Stance& stance) {
     return joints;
 }
 
+Clip Through(const Stances& keys) {
+    return BakeStances(keys.back().Time, [&](float time) { return PoseAt(keys, time); });
+}
+
 Clip BakeStances(float seconds, const std::function<Stance(float)>& stance) {
     return Bake(seconds, [&](float time) {
         const std::array<Frame, JointCount> joints = Solve(stance(time));

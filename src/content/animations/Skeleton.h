@@ -71,6 +71,10 @@ struct Stance {
 /// Every joint in the figure's space.
 std::array<Frame, JointCount> Solve(const Stance& stance);
 
+using Stances = Keyframes<Stance>;
+
+/// Ends at the last key.
+Clip Through(const Stances& keys);
 Clip BakeStances(float seconds, const std::function<Stance(float time)>& stance);
 
 } // namespace stillpoint::animations

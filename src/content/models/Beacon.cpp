@@ -11,6 +11,8 @@ namespace {
 
 /// Units a second, above which a weapon counts as flying.
 constexpr float kRestingSpeed = 1.5f;
+/// How far a resting body may shift in a frame, however slow the time.
+constexpr float kSettling = 0.004f;
 /// Real seconds at rest before the pointer appears, and again until it has its size.
 constexpr float kRiseTime = 0.2f;
 /// The distance at which the pointer has its modelled size. It grows with distance, though less than it would shrink.
@@ -27,7 +29,7 @@ public:
     void OnFrame() override {
         const Time& time = Time::Get();
         const Vec3 at = Owner().ToWorld(Center);
-        const bool lies = !Owner().Parent() && Distance(at, mLastPosition) <= kRestingSpeed * time.Delta();
+        const bool lies = !Owner().Parent() && Distance(at, mLastPosition) <= kRestingSpeed * time.Delta() + kSettling;
         mLastPosition = at;
         mRested = lies ? mRested + time.RealDelta() : 0;
         const Camera* camera = mRested > kRiseTime ? Camera::Main() : nullptr;

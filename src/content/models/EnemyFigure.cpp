@@ -1,5 +1,6 @@
 #include "content/models/EnemyFigure.h"
 
+#include "content/animations/EnemyDeaths.h"
 #include "content/animations/EnemyMoves.h"
 #include "content/models/AutomatonShapes.h"
 #include "engine/animation/Animator.h"

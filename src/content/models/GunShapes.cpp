@@ -24,7 +24,7 @@ void Stock(MeshBuilder& m, Paint paint) {
 
 // A tin revolver with a fat brass drum.
 void Pistol(MeshBuilder& m) {
-    GripAndTrigger(m, kWood);
+    GripAndTrigger(m, kCream);
     m.ExtrudeSide({}, {{-0.05f, 0.065f}, {0.15f, 0.065f}, {0.15f, 0.155f}, {-0.01f, 0.155f}, {-0.05f, 0.115f}}, 0.052f,
                   kRed, 0.01f);
     LatheAlongZ(m, {0, 0.108f, 0}, {{0.036f, 0.02f}, {0.05f, 0.032f}, {0.05f, 0.108f}, {0.036f, 0.12f}}, kBrass);
@@ -49,7 +49,7 @@ void Banknote(MeshBuilder& m) {
 // A little printing press: notes go from the stack through the rollers.
 void BanknoteGun(MeshBuilder& m) {
     constexpr Paint kCase = Enamel(0x7a4fd6);
-    GripAndTrigger(m, kCream);
+    GripAndTrigger(m, kYellow);
     m.ExtrudeSide({}, {{-0.05f, 0.065f}, {0.25f, 0.065f}, {0.25f, 0.135f}, {-0.02f, 0.135f}, {-0.05f, 0.11f}}, 0.12f,
                   kCase, 0.014f);
     for (int note = 0; note < 4; ++note)

@@ -209,13 +209,12 @@ void TigerHead(MeshBuilder& m, Paint fur) {
 // A carnival bird: a black mask with a gilt beak under a fan of feathers.
 void RavenHead(MeshBuilder& m, Paint plumes) {
     m.Sphere(kFace, kRadius, kPorcelain);
-    m.Ellipsoid({0, 0.215f, 0}, {0.188f, 0.135f, 0.168f}, kInk);
+    m.Lathe({}, {{0.182f, 0.135f}, {0.184f, 0.2f}, {0.16f, 0.26f}}, kInk);
+    m.Lathe({}, {{0.168f, 0.26f}, {0.13f, 0.325f}, {0, 0.355f}}, plumes);
     m.At({{0, 0, 0.012f}}, [&] { Scowl(m, kLampLight, kBrass); });
     Grin(m);
     Horn(m, {{0, 0.16f, 0.16f}, {0, 0.155f, 0.26f}, {0, 0.11f, 0.35f}}, 0.05f, kBrass);
-    m.MirrorX([&] {
-        m.Extrude({0, 0, 0.07f}, {{0.13f, 0.14f}, {0.23f, 0.2f}, {0.28f, 0.32f}, {0.13f, 0.27f}}, 0.03f, kInk);
-    });
+    m.MirrorX([&] { m.At({{0.175f, 0.18f, 0.05f}, {0, 50, 0}}, [&] { Cog(m, {}, 0.07f, 0.03f, kBrass); }); });
     for (int feather = -2; feather <= 2; ++feather)
         Plume(m, {0.03f * feather, 0.3f, 0.03f}, -22.0f * feather, 0.25f - 0.02f * std::abs(feather),
               feather % 2 ? kTeal : plumes);

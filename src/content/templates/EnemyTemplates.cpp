@@ -24,6 +24,8 @@ constexpr Vec3 kAimBox{0.8f, kEnemyHeight, 0.6f};
 constexpr Vec3 kKnifeBox{0.8f, 1.2f, 2.4f};
 /// Turns the push of a killing blow into a few units a second.
 constexpr float kSeveredMass = 4;
+/// Units a second at which its spring throws a part up, where it is not hidden behind the body.
+constexpr float kSpringSpeed = 2.5f;
 
 EnemyType LookOf(std::string_view name) {
     const auto has = [name](std::string_view word) { return name.find(word) != name.npos; };
@@ -37,8 +39,10 @@ Template SeveredTemplate(std::string_view name, BodyPart part) {
         const Extent bounds = models::AddSeveredPart(root, name, part);
         root.Name = "SeveredPart";
         root.Layer = layers::kEnemyBody;
-        root.Add<RigidBody>().Mass = kSeveredMass;
+        auto& body = root.Add<RigidBody>();
+        body.Mass = kSeveredMass;
         root.Add<BoxCollider>(bounds.Size(), bounds.Center());
+        body.AddImpulse(kUp * (kSpringSpeed * kSeveredMass));
     };
 }
 
