@@ -75,7 +75,8 @@ void PlayerTrigger::StrikeEnemy(stillpoint::Enemy& enemy, Object& part) {
 void PlayerTrigger::StrikeBoss(Object& part) {
     const Player& player = *Player::instance;
     ShowHitEffect(Type == WeaponType::WEAPON_0 ? player.Weapon01HitPrefab : player.Weapon1HitPrefab, part);
-    if (auto* boss = part.GetInParents<EnemyGirl>()) boss->Hit(Owner().Position(), WeaponName());
+    const Vec3 boxMiddle = Owner().ToWorld(Owner().Get<BoxCollider>()->Center);
+    if (auto* boss = part.GetInParents<EnemyGirl>()) boss->Hit(boxMiddle, WeaponName());
 }
 
 std::string PlayerTrigger::WeaponName() const {
