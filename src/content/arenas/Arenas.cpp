@@ -27,9 +27,9 @@ constexpr ArenaPlan kPlans[] = {
     {"003", 0, Crossroads},
     {"0099", 0, TramTerminus},
     // The depot at night
-    {"004", 0.05f, LoadingYard},
-    {"005", 0.1f, Sidings},
-    {"006", 0.3f, GoodsShed},
+    {"004", 0.07f, LoadingYard},
+    {"005", 0.12f, Sidings},
+    {"006", 0.33f, GoodsShed},
     // The clock square
     {"007", 0, ClockSquare},
     {"0100", 0, FestivalSquare},

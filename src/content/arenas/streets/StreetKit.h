@@ -34,6 +34,10 @@ std::vector<Vec2> RailBend(Vec2 from, Vec2 corner, Vec2 to);
 
 /// Only the look of a spoked wheel about the x axis.
 void SpokedWheel(MeshBuilder& model, Vec3 hub, float radius, Color color);
+/// Only the look of a frame on four wheels, for a body of that size whose underside is 0.5 high.
+void RailWheels(MeshBuilder& model, float width, float length);
+/// Only the look of the upright key that winds a vehicle.
+void WindingKeyLook(MeshBuilder& key);
 /// A closed car, 1.9 wide and 5 long.
 void TramCar(Arena& arena, Vec2 spot, float yaw, Color livery);
 /// An open deck of (width, height, length) to stand on, with a loading ramp down from its +z end.

@@ -9,19 +9,6 @@ void OnFlanks(MeshBuilder& model, float width, const std::function<void()>& add)
     model.MirrorX([&] { model.At({{width / 2, 0, 0}, {0, 90, 0}}, add); });
 }
 
-void RailWheels(MeshBuilder& model, float width, float length) {
-    constexpr float kRadius = 0.3f;
-    model.Box(kUp * 0.36f, {width - 0.5f, 0.36f, length - 0.4f}, kTownIron.Shaded(0.8f));
-    model.MirrorZ([&] {
-        const float z = length * 0.3f;
-        model.MirrorX([&] { model.Tube({0.56f, kRadius, z}, {width / 2 - 0.1f, kRadius, z}, kRadius, kTownIron, 10); });
-        OnFlanks(model, width - 0.17f, [&] {
-            WallDisc(model, {-z, kRadius, 0}, 0.21f, kStreetRed, 10);
-            WallDisc(model, {-z, kRadius, 0.015f}, 0.08f, kOldBrass, 6);
-        });
-    });
-}
-
 /// A planked deck whose panelled sides reach down to `sill`, and its ramp.
 void WagonDeck(Arena& arena, Vec3 size, float sill, Color color) {
     MeshBuilder& model = arena.Model;
@@ -64,12 +51,32 @@ void CartBed(Arena& arena, Vec3 size, float wheel, Color color) {
 
 } // namespace
 
+void RailWheels(MeshBuilder& model, float width, float length) {
+    constexpr float kRadius = 0.3f;
+    model.Box(kUp * 0.36f, {width - 0.5f, 0.36f, length - 0.4f}, kTownIron.Shaded(0.8f));
+    model.MirrorZ([&] {
+        const float z = length * 0.3f;
+        model.MirrorX([&] { model.Tube({0.56f, kRadius, z}, {width / 2 - 0.1f, kRadius, z}, kRadius, kTownIron, 10); });
+        OnFlanks(model, width - 0.17f, [&] {
+            WallDisc(model, {-z, kRadius, 0}, 0.21f, kStreetRed, 10);
+            WallDisc(model, {-z, kRadius, 0.015f}, 0.08f, kOldBrass, 6);
+        });
+    });
+}
+
 void SpokedWheel(MeshBuilder& model, Vec3 hub, float radius, Color color) {
     model.At({hub, {0, 0, 90}, Vec3(radius, 1, radius)}, [&] {
         model.Lathe({}, {{0.8f, -0.035f}, {1, -0.035f}, {1, 0.035f}, {0.8f, 0.035f}, {0.8f, -0.035f}},
                     color.Shaded(0.8f), 12);
         model.Around(kUp, 3, [&] { model.Box({}, {1.7f, 0.035f, 0.09f}, kPine); });
         model.Cylinder(kUp * -0.06f, 0.2f, 0.12f, kOldBrass, 5);
+    });
+}
+
+void WindingKeyLook(MeshBuilder& key) {
+    key.Cylinder({}, 0.06f, 0.6f, kOldBrass, 6);
+    key.MirrorX([&] {
+        key.At({{0.27f, 0.62f, 0}, {90, 0, 0}}, [&] { key.Torus({}, 0.22f, 0.06f, kOldBrass, 8, 4); });
     });
 }
 
@@ -89,12 +96,7 @@ void TramCar(Arena& arena, Vec2 spot, float yaw, Color livery) {
         });
         model.BevelBox(kUp * 2.32f, {1.1f, 0.3f, 3.4f}, 0.08f, kTownCream);
         // The key that winds it.
-        arena.Turning(kUp * 2.45f, kUp, 30, [](MeshBuilder& key) {
-            key.Cylinder({}, 0.06f, 0.6f, kOldBrass, 6);
-            key.MirrorX([&] {
-                key.At({{0.27f, 0.62f, 0}, {90, 0, 0}}, [&] { key.Torus({}, 0.22f, 0.06f, kOldBrass, 8, 4); });
-            });
-        });
+        arena.Turning(kUp * 2.45f, kUp, 30, WindingKeyLook);
         for (std::size_t i = 0; i < plan.size(); ++i) {
             arena.Along(plan[(i + 1) % plan.size()], plan[i], [&](float length) {
                 ForBays(length, 0.8f, [&](float x, float bay) {
