@@ -39,7 +39,7 @@ void WarehouseWall(Arena& arena, float width, int storeys, Color brick, bool isF
     });
 }
 
-void HoistGable(Arena& arena, Vec3 foot, Vec2 size, Color brick) {
+void WarehouseGable(Arena& arena, Vec3 foot, Vec2 size, Color brick, bool hasHoist) {
     MeshBuilder& model = arena.Model;
     const float half = size.x / 2, rise = 0.75f * half;
     model.At({foot}, [&] {
@@ -50,6 +50,7 @@ void HoistGable(Arena& arena, Vec3 foot, Vec2 size, Color brick) {
         });
         WallDisc(model, {0, rise * 0.38f, 0.03f}, 0.46f, kTownStone);
         WallDisc(model, {0, rise * 0.38f, 0.06f}, 0.34f, Glowing(kTownLamplight, 0.6f));
+        if (!hasHoist) return;
         model.Box({0, rise * 0.75f, 0.5f}, {0.14f, 0.16f, 1}, kWalnut);
         model.Tube({0, rise * 0.75f, 0.9f}, {0, -0.5f, 0.9f}, 0.018f, kSackcloth, 3);
         SackLook(model, {0, -1, 0.9f});
@@ -68,9 +69,9 @@ void Moonlight(Arena& arena, Vec3 toMoon) {
     sky.ToSun = toMoon;
     sky.Sunlight = Rgb(0x7c8cb4);
     sky.SunDisc = Rgb(0xf2f4ff);
-    sky.SunSize = 7;
-    sky.SkyLight = Rgb(0x7f8cc0);
-    sky.GroundLight = Rgb(0x7c7898);
+    sky.SunSize = 4.5f;
+    sky.SkyLight = Rgb(0x8894c4);
+    sky.GroundLight = Rgb(0x8c86a4);
     sky.HazeStart = 16;
     sky.HazeEnd = 150;
 }
@@ -96,7 +97,7 @@ void WorkLight(Arena& arena, Vec3 bulb, float radius) {
             });
         });
     });
-    arena.Light(bulb, kDepotLamplight, radius, 0.9f);
+    arena.Light(bulb, kDepotLamplight, radius, 0.68f);
 }
 
 void YardLamp(Arena& arena, Vec2 spot, float yaw) {
@@ -118,7 +119,9 @@ void DepotWarehouse(Arena& arena, Vec2 spot, float yaw, Vec2 size, int storeys, 
             arena.At(Vec3(side * size.x / 2, -0.02f, -size.y / 2), side * 90,
                      [&] { WarehouseWall(arena, size.y, storeys, brick, false); });
         }
-        ForBays(size.x, 5, [&](float x, float width) { HoistGable(arena, {x, eaves, 0}, {width, size.y}, brick); });
+        ForBays(size.x, 5, [&](float x, float width) {
+            WarehouseGable(arena, {x, eaves, 0}, {width, size.y}, brick, storeys > 1);
+        });
     });
 }
 
@@ -130,15 +133,6 @@ void DepotWindow(Arena& arena, Vec3 base, Vec2 size, bool isLit) {
     const float spring = size.y - size.x / 2;
     WallPanel(flat, base + Vec3(0, size.y / 2, 0.075f), {0.05f, size.y}, kTownIron);
     for (const float y : {spring / 2, spring}) WallPanel(flat, base + Vec3(0, y, 0.075f), {size.x, 0.05f}, kTownIron);
-}
-
-void BrickPatches(Arena& arena, Vec2 wall, Color brick) {
-    for (float y = 0.55f; y < wall.y - 0.2f; y += 0.26f) {
-        ForBays(wall.x, 2.2f, [&](float x, float width) {
-            const Vec3 center{x + arena.Chance.Float(-0.38f, 0.38f) * width, y, 0.015f};
-            WallPanel(arena.Backdrop, center, {0.4f, 0.16f}, arena.Vary(brick.Shaded(0.94f), 0.16f));
-        });
-    }
 }
 
 void StageCanopy(Arena& arena, Vec2 spot, float yaw, Vec3 size) {

@@ -2,6 +2,7 @@
 
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Town.h"
 #include "content/arenas/streets/StreetKit.h"
 
 // What the depot is built of. Things face +z at yaw 0.
@@ -31,8 +32,6 @@ void YardLamp(Arena& arena, Vec2 spot, float yaw);
 void DepotWarehouse(Arena& arena, Vec2 spot, float yaw, Vec2 size, int storeys, Color brick);
 /// A round-headed iron window on a wall at z = 0.
 void DepotWindow(Arena& arena, Vec3 base, Vec2 size, bool isLit);
-/// Bricks picked out here and there on a wall at z = 0, which suggest all the others.
-void BrickPatches(Arena& arena, Vec2 wall, Color brick);
 /// A lean-to roof with a toothed hem, on brackets, and with lights. `size` is (width, height, reach).
 void StageCanopy(Arena& arena, Vec2 spot, float yaw, Vec3 size);
 

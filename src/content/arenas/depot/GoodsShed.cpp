@@ -11,7 +11,7 @@ namespace {
 constexpr Area kShed{{-9.6f, -11.8f}, {16, 10}};
 constexpr float kEaves = 5.4f, kGallery = 1.615f, kLanding = 0.78f;
 constexpr float kTrack = -1.9f;
-constexpr Color kBrick = Rgb(0xb08a70);
+constexpr Color kBrick = Rgb(0x9db0b0);
 
 void Wall(Arena& arena, Vec2 from, Vec2 to) {
     arena.Along(from, to, [&](float length) {
@@ -29,16 +29,16 @@ void Wall(Arena& arena, Vec2 from, Vec2 to) {
 
 void Shell(Arena& arena) {
     Floor(arena, kShed,
-          {.Piece = {2.2f, 0.55f}, .Main = Rgb(0x9c8c7c), .Shift = 0.4f, .Spread = 0.08f, .Joint = 0.025f});
+          {.Piece = {2.2f, 0.55f}, .Main = Rgb(0x86888c), .Shift = 0.4f, .Spread = 0.08f, .Joint = 0.025f});
     const std::vector<Vec2> outline = kShed.Outline();
     arena.Bounds(outline);
     for (std::size_t i = 0; i < outline.size(); ++i) Wall(arena, outline[i], outline[(i + 1) % outline.size()]);
     TrussedRoof(arena, kShed, kEaves, 9.6f, "bbbbbb", {.Boards = Rgb(0x9a9aa0), .Timber = kDepotIron});
     for (const auto& [x, yaw] : {std::pair(kShed.Max.x - 0.2f, -90.0f), std::pair(kShed.Min.x + 0.2f, 90.0f)}) {
         arena.At(Vec2(x, kTrack), yaw, [&] {
-            arena.Model.Box({0, 2.6f, -0.1f}, {6.4f, 5.2f, 0.2f}, kDepotBrick);
-            ArchedDoors(arena, 0, {4.4f, 4.7f}, kStreetRed);
-            ClockFace(arena, {0, 6.4f, 0.05f}, 0.9f);
+            arena.Model.Box({0, 2.6f, -0.1f}, {6.4f, 5.2f, 0.2f}, kDepotYellowBrick);
+            ArchedDoors(arena, 0, {4.4f, 4.7f}, kStreetTeal);
+            ClockFace(arena, {0, 6.5f, 0.02f}, 1.1f);
             arena.SolidBox({0, 0, -0.1f}, {6.4f, 5.2f, 0.2f});
         });
     }
@@ -129,8 +129,9 @@ void Freight(Arena& arena) {
 }
 
 void Lights(Arena& arena) {
-    for (const Vec2& spot : {Vec2(-5.3f, -8.6f), Vec2(3.2f, -8.6f), Vec2(2.5f, 7), Vec2(-5.3f, 1), Vec2(3.2f, -1.6f),
-                             Vec2(11.7f, -3.6f), Vec2(11.7f, 1.4f)}) {
+    for (const Vec2& spot :
+         {Vec2(-5.3f, -8.6f), Vec2(3.2f, -8.6f), Vec2(3.2f, 7), Vec2(-5.3f, 0), Vec2(-1.07f, -3.8f), Vec2(3.2f, 0.8f),
+          Vec2(11.7f, -4.6f), Vec2(11.7f, 1.4f), Vec2(11.7f, -9), Vec2(-5.3f, 6)}) {
         WorkLight(arena, Raised(spot, 4), 6.5f);
         arena.Model.Tube(Raised(spot, 4.2f), Raised(spot, kEaves), 0.015f, kTownIron, 3);
     }
@@ -140,7 +141,7 @@ void Lights(Arena& arena) {
 
 void GoodsShed(Arena& arena) {
     Moonlight(arena, {0.55f, 0.7f, 0.45f});
-    arena.Sky.SkyLight = Rgb(0x9094b8);
+    arena.Sky.SkyLight = Rgb(0x8c98c0);
     arena.Sky.GroundLight = Rgb(0x948898);
     Shell(arena);
     Galleries(arena);

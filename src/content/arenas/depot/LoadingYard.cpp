@@ -64,12 +64,12 @@ void Crane(Arena& arena, Vec2 spot) {
         arena.SolidCylinder({}, 0.8f, 1.05f);
         arena.SolidCylinder({}, 0.45f, 2.2f);
         arena.Turning(kUp * 1.05f, kUp, 5, [](MeshBuilder& crane) {
-            constexpr Vec3 kTip{0, 4.2f, -3.2f}, kHead{0, 3.3f, 0.2f}, kLoad{0, 1.9f, -3.2f};
+            constexpr Vec3 kTip{0, 4.2f, 3.2f}, kHead{0, 3.3f, -0.2f}, kLoad{0, 1.9f, 3.2f};
             crane.Cylinder({}, 0.6f, 0.15f, kTownIron);
             crane.TaperedBox({}, Vec2(0.7f), Vec2(0.25f), kHead.y + 0.2f, kStreetOchre);
-            crane.BevelBox({0, 1.1f, 0.65f}, {0.8f, 0.6f, 0.7f}, 0.06f, kTownIron);
+            crane.BevelBox({0, 1.1f, -0.65f}, {0.8f, 0.6f, 0.7f}, 0.06f, kTownIron);
             crane.MirrorX([&] {
-                crane.Beam({0.3f, 0.5f, -0.2f}, kTip + kRight * 0.06f, {0.1f, 0.2f}, kStreetOchre);
+                crane.Beam({0.3f, 0.5f, 0.2f}, kTip + kRight * 0.06f, {0.1f, 0.2f}, kStreetOchre);
                 crane.At({{0.4f, 0.8f, 0}, {0, 90, 0}}, [&] { CogLook(crane, 0.55f, 10); });
                 crane.Tube(kLoad + kUp * 1.3f, kLoad + Vec3(0.45f, 0.8f, 0), 0.018f, kSackcloth, 3);
             });
@@ -88,7 +88,7 @@ void Lorry(Arena& arena, Vec2 spot, float yaw) {
         model.BevelBox({0, 0.76f, 1.9f}, {0.6f, 0.56f, 0.08f}, 0.03f, kOldBrass);
         model.BevelBox({0, 1.1f, 0.6f}, {1.4f, 1.25f, 0.95f}, 0.07f, kStreetBlue);
         model.BevelBox({0, 1.76f, 0.66f}, {1.52f, 0.12f, 1.2f}, 0.05f, kTownCream);
-        WallPanel(model, {0, 1.38f, 1.09f}, {1.1f, 0.42f}, Shiny(kStreetGlass, 0.6f));
+        WallPanel(model, {0, 1.38f, 1.09f}, {1.1f, 0.42f}, Glowing(kTownLamplight, 0.6f));
         model.Box({0, 0.66f, -0.9f}, {1.5f, 0.3f, 2}, kOak);
         CrateLook(model, {0, 0.81f, -0.4f}, {1.2f, 0.85f, 0.8f}, kPine);
         model.MirrorX([&] {
@@ -97,7 +97,7 @@ void Lorry(Arena& arena, Vec2 spot, float yaw) {
             model.BevelBox({0.64f, 0.78f, 1.4f}, {0.36f, 0.07f, 0.85f}, 0.03f, kTownIron);
             model.Sphere({0.58f, 0.94f, 1.72f}, 0.12f, Glowing(Rgb(0xfff0c8)), 8);
             model.At({{0.715f, 1.38f, 0.6f}, {0, 90, 0}}, [&] {
-                WallPanel(model, {}, {0.62f, 0.42f}, Shiny(kStreetGlass, 0.6f));
+                WallPanel(model, {}, {0.62f, 0.42f}, Glowing(kTownLamplight, 0.6f));
             });
         });
         arena.Turning({0, 1.8f, 0.6f}, kUp, 30, WindingKeyLook);
@@ -114,13 +114,13 @@ void Freight(Arena& arena) {
     Crate(arena, {-5.17f, -6.15f}, 15, {1.1f, 0.66f, 1});
     PalletPile(arena, {1.4f, -7.4f}, 0, 0.56f);
     CableReel(arena, {3.05f, 4.56f}, 0.56f);
-    Crate(arena, {3.4f, -1.2f}, 20, {1, 0.81f, 1}, kOak);
+    Crate(arena, {3.4f, -1.2f}, 20, {1, 0.81f, 1});
 
     FreightHeap(arena, {-2, -4.6f}, -70);
     FreightHeap(arena, {7, -3.9f}, -110, Rgb(0x8fa08a));
     FreightHeap(arena, {-3.6f, 8.2f}, 180);
     CrateStack(arena, {8.8f, 8.4f}, 0, {2, 3, 1, 1});
-    CrateStack(arena, {-8.3f, -9.45f}, 0, {2, 1, 1}, 0.8f, kOak);
+    CrateStack(arena, {-8.7f, -9.55f}, 0, {2, 1, 1}, 0.8f, kOak);
     SackPile(arena, {-5.9f, 3.4f}, 0, 4);
     for (const Vec2& spot : {Vec2(8.5f, -9.5f), Vec2(7.85f, -9.55f), Vec2(8.55f, -8.85f)}) Cask(arena, spot);
 }
@@ -128,7 +128,7 @@ void Freight(Arena& arena) {
 } // namespace
 
 void LoadingYard(Arena& arena) {
-    Moonlight(arena, {0.74f, 0.4f, -0.54f});
+    Moonlight(arena, {0.8f, 0.39f, -0.4f});
     Surroundings(arena);
     Stage(arena);
     Crane(arena, {7.2f, 1.8f});
@@ -138,7 +138,9 @@ void LoadingYard(Arena& arena) {
     YardLamp(arena, {-5.2f, 3.8f}, 150);
     YardLamp(arena, {4.4f, -9.8f}, 0);
     YardLamp(arena, {4, 8.75f}, 180);
-    arena.Light({5, 3, -1}, kDepotLamplight, 6, 0.35f);
+    YardLamp(arena, {7.4f, -5.2f}, 0);
+    YardLamp(arena, {2.75f, 2.35f}, 160);
+    YardLamp(arena, {-9.8f, -7.9f}, 60);
 }
 
 } // namespace stillpoint::arenas

@@ -9,8 +9,19 @@ namespace {
 constexpr Area kYard{{-11, -10.6f}, {18, 8.8f}};
 constexpr float kNorthTrack = 4.4f, kMiddleTrack = 0.8f, kSouthTrack = -6.4f;
 constexpr float kStageHeight = 0.88f;
+constexpr Color kStageStone = Rgb(0x8c8480);
 constexpr Vec2 kTurntable{3.6f, kMiddleTrack};
 constexpr float kTurntableRadius = 2.9f;
+
+/// Stands on a plinth, so that its doors open onto the stage.
+void StageWarehouse(Arena& arena, Vec2 spot, float yaw, float width, int storeys, Color brick) {
+    constexpr float kDepth = 5;
+    arena.At(spot, yaw, [&] {
+        arena.Model.Box({0, kStageHeight / 2 - 0.02f, -kDepth / 2}, {width + 0.24f, kStageHeight, kDepth + 0.24f},
+                        kStageStone);
+        arena.Above(kStageHeight - 0.02f, [&] { DepotWarehouse(arena, {}, 0, {width, kDepth}, storeys, brick); });
+    });
+}
 
 void Surroundings(Arena& arena) {
     const std::vector<Vec2> outline{{-11, -8.5f}, {-11, 6.5f}, {-4, 6.5f},  {-4, 8.8f},   {13.6f, 8.8f}, {13.6f, 6.5f},
@@ -19,8 +30,8 @@ void Surroundings(Arena& arena) {
           {.Piece = {1.2f, 0.9f}, .Main = Rgb(0x8c9094), .Shift = 0.3f, .Spread = 0.07f, .Joint = 0.025f});
     arena.Bounds(outline);
     TramShed(arena, {-11, -1}, 90, 15, kDepotBrick);
-    DepotWarehouse(arena, {4.8f, 8.8f}, 180, {17.4f, 6}, 2, Rgb(0x8f9aa8));
-    DepotWarehouse(arena, {3.5f, -10.6f}, 0, {14.8f, 5}, 1, kDepotBrick);
+    StageWarehouse(arena, {4.8f, 8.8f}, 180, 17.4f, 2, Rgb(0x8f9aa8));
+    StageWarehouse(arena, {3.5f, -10.6f}, 0, 14.8f, 1, kDepotYellowBrick);
     for (const auto& [z, back] : {std::pair(6.5f, 8.8f), std::pair(-8.5f, -10.6f)}) {
         const float outward = z > 0 ? 0.2f : -0.2f;
         StoneWall(arena, {-10.8f, z + outward}, {-4.2f, z + outward}, 1.5f);
@@ -41,17 +52,13 @@ void Tracks(Arena& arena) {
     DepotTrack(arena, kTurntable + Vec2(kTurntableRadius, 0), {kFar, kMiddleTrack});
     arena.At(Raised(kTurntable, 0.012f), 25, [&] {
         MeshBuilder& flat = arena.Backdrop;
-        flat.Cylinder({}, kTurntableRadius - 0.4f, 0.012f, Rgb(0xa08a68), 24);
+        constexpr float kRim = kTurntableRadius - 0.4f;
+        flat.Cylinder({}, kRim - 0.1f, 0.012f, Rgb(0x74808a), 24);
         flat.Around(kUp, 24, [&] {
             flat.Box({0, 0.012f, kTurntableRadius - 0.35f}, {0.36f, 0.024f, 0.3f}, kOldBrass);
         });
-        flat.Lathe({},
-                   {{kTurntableRadius - 0.4f, 0.03f},
-                    {kTurntableRadius - 0.62f, 0.03f},
-                    {kTurntableRadius - 0.62f, 0},
-                    {kTurntableRadius - 0.4f, 0},
-                    {kTurntableRadius - 0.4f, 0.03f}},
-                   kOldBrass, 24);
+        flat.Lathe({}, {{kRim, 0.035f}, {kRim - 0.2f, 0.035f}, {kRim - 0.2f, 0}, {kRim, 0}, {kRim, 0.035f}}, kOldBrass,
+                   24);
         arena.Above(0.015f, [&] { DepotTrack(arena, {-2.1f, 0}, {2.1f, 0}); });
     });
     ShuntingEngine(arena, {-2.4f, kMiddleTrack}, 90);
@@ -69,15 +76,27 @@ void Tracks(Arena& arena) {
     });
 }
 
+/// With wooden fenders along the side that faces the tracks.
+void LoadingStage(Arena& arena, Area area) {
+    Platform(arena, area, kStageHeight, kDepotDeck, kStageStone);
+    const float edge = area.Center().y > 0 ? area.Min.y : area.Max.y;
+    arena.At(Vec2(area.Center().x, edge), 0, [&] {
+        ForBays(area.Size().x, 1.05f, [&](float x, float) {
+            arena.Model.Box({x, kStageHeight / 2 - 0.04f, 0}, {0.18f, kStageHeight - 0.08f, 0.16f}, kWalnut);
+        });
+        arena.Model.Box(kUp * (kStageHeight - 0.24f), {area.Size().x - 0.1f, 0.14f, 0.08f}, kOak);
+    });
+}
+
 void Stages(Arena& arena) {
-    Platform(arena, {{0, 5.7f}, {9.4f, kYard.Max.y}}, kStageHeight, kDepotDeck, kDepotBrick);
+    LoadingStage(arena, {{0, 5.7f}, {9.4f, kYard.Max.y}});
     Ramp(arena, {-2.4f, 7.8f}, {0, 7.8f}, 2, kStageHeight, kOak);
     Stairs(arena, {11.4f, 7.8f}, {9.4f, 7.8f}, 2, kStageHeight, kTownStone);
-    StageCanopy(arena, {4.7f, kYard.Max.y}, 180, {9.6f, 3.3f, 3});
-    Platform(arena, {{0, kYard.Min.y}, {6.4f, -7.5f}}, kStageHeight, kDepotDeck, kDepotBrick);
+    StageCanopy(arena, {4.7f, kYard.Max.y}, 180, {9.6f, 3.6f, 3});
+    LoadingStage(arena, {{0, kYard.Min.y}, {6.4f, -7.5f}});
     Ramp(arena, {9, -9.6f}, {6.4f, -9.6f}, 2, kStageHeight, kOak);
     Stairs(arena, {-2, -9.6f}, {0, -9.6f}, 2, kStageHeight, kTownStone);
-    StageCanopy(arena, {3.2f, kYard.Min.y}, 0, {7, 3.2f, 2.8f});
+    StageCanopy(arena, {3.2f, kYard.Min.y}, 0, {7, 3.6f, 2.8f});
     arena.Above(kStageHeight, [&] {
         for (const float x : {4.25f, 5.55f}) PalletPile(arena, {x, 6.35f}, 0, 0.14f);
         PalletPile(arena, {3.2f, -8.15f}, 0, 0.12f);
@@ -150,7 +169,7 @@ void Freight(Arena& arena) {
 void Sidings(Arena& arena) {
     Moonlight(arena, {-0.8f, 0.44f, -0.42f});
     arena.Sky.Horizon = Rgb(0x3f6484);
-    arena.Sky.SkyLight = Rgb(0x7896b8);
+    arena.Sky.SkyLight = Rgb(0x849ec0);
     Surroundings(arena);
     Tracks(arena);
     Stages(arena);
@@ -159,8 +178,10 @@ void Sidings(Arena& arena) {
     SignalBox(arena, {15, -10.4f});
     Freight(arena);
     YardLamp(arena, {-4.3f, -8.3f}, 0);
+    YardLamp(arena, {1.3f, -4.1f}, 20);
     YardLamp(arena, {-4.3f, 6.3f}, 180);
     YardLamp(arena, {-10.8f, -1}, 90);
+    YardLamp(arena, {-4.9f, -0.2f}, 200);
 }
 
 } // namespace stillpoint::arenas

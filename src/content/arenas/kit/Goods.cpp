@@ -27,7 +27,7 @@ void CrateLook(MeshBuilder& model, Vec3 base, Vec3 size, Color color) {
         for (const float y : {batten / 2, size.y - batten / 2}) model.Box({0, y, 0}, {size.x, batten, size.z}, color);
         OnEachSide(model, {size.x, size.z}, [&](float width, float z) {
             const float x = (width - batten) / 2;
-            for (const float post : {-x, x}) Strip(model, {post, batten}, {post, size.y - batten}, batten, z, color);
+            model.Box({x, size.y / 2, z - batten / 2}, {batten, size.y - 2 * batten, batten}, color);
             Strip(model, {-x, batten * 0.7f}, {x, size.y - batten * 0.7f}, batten * 0.8f, z - kInset / 2,
                   color.Shaded(0.95f));
         });

@@ -63,6 +63,8 @@ void House(Arena& arena, Vec2 spot, float yaw, const HouseLook& look);
 /// turns left by a right angle there is a corner house.
 void HouseRow(Arena& arena, const std::vector<Vec2>& path, const TownStyle& style = {});
 
+/// Bricks picked out here and there on a wall at z = 0, which suggest all the others.
+void BrickPatches(Arena& arena, Vec2 wall, Color brick);
 /// A window and a door on a wall that lies at z = 0 and faces +z.
 void HouseWindow(Arena& arena, Vec3 center, std::optional<Color> shutters = {}, bool isLit = false);
 void HouseDoor(Arena& arena, float x, Color color);

@@ -32,6 +32,15 @@ void ForBays(float length, float spacing, const std::function<void(float, float)
     for (float bay = 0.5f; bay < count; ++bay) add(length * (bay / count - 0.5f), length / count);
 }
 
+void BrickPatches(Arena& arena, Vec2 wall, Color brick) {
+    for (float y = 0.55f; y < wall.y - 0.2f; y += 0.26f) {
+        ForBays(wall.x, 2.2f, [&](float x, float width) {
+            const Vec3 center{x + arena.Chance.Float(-0.38f, 0.38f) * width, y, 0.015f};
+            WallPanel(arena.Backdrop, center, {0.4f, 0.16f}, arena.Vary(brick.Shaded(0.94f), 0.16f));
+        });
+    }
+}
+
 void HouseWindow(Arena& arena, Vec3 center, std::optional<Color> shutters, bool isLit) {
     constexpr Vec2 kPane{0.56f, 0.92f};
     MeshBuilder& flat = arena.Backdrop;

@@ -12,20 +12,22 @@ namespace stillpoint::arenas {
 namespace {
 
 constexpr RoomStyle kStyle{
-    .Plaster = Rgb(0xc79a7c), .Panelling = Rgb(0x77806a), .Timber = Rgb(0x5f4a40), .Height = 3.4f};
-constexpr RoofStyle kRoof{.Boards = Rgb(0xb79a78), .Timber = kStyle.Timber};
+    .Plaster = Rgb(0xa9bca8), .Panelling = Rgb(0xa87860), .Timber = Rgb(0x5f4a40), .Height = 3.4f};
+constexpr RoofStyle kRoof{.Boards = Rgb(0xc9ae88), .Timber = kStyle.Timber};
 constexpr Area kAttic{{-11.4f, -4.8f}, {-3, 6.6f}};
 constexpr Area kChamber{{-3, -7.6f}, {7.6f, 8.4f}};
 constexpr float kChamberHeight = 8;
+constexpr Vec3 kToSun{0.85f, 0.48f, -0.15f};
 constexpr Vec3 kDial{0, 4.3f, 0};
 constexpr float kDialRadius = 2.9f;
 constexpr float kDialWall = 8;
+constexpr Color kDialStone = Rgb(0xb4a898);
 
 void Shell(Arena& arena) {
     using enum Bay;
     Floor(arena, kAttic,
           {.Piece = {2.8f, 0.45f}, .Main = Rgb(0xa08a72), .Shift = 0.4f, .Spread = 0.09f, .Joint = 0.02f});
-    Floor(arena, kChamber, {.Piece = {1.1f, 0.7f}, .Main = Rgb(0xa9a396), .Shift = 0.5f});
+    Floor(arena, kChamber, {.Piece = {1.1f, 0.7f}, .Main = Rgb(0xb5ab98), .Shift = 0.5f});
     const float dialNorth = kChamber.Center().y + kDialWall / 2, dialSouth = dialNorth - kDialWall;
     RoomWalls(arena, kStyle,
               {{kAttic.Min, {Drawers, Window, Door, Window}},
@@ -43,8 +45,8 @@ void Shell(Arena& arena) {
     ViewOverTown(arena, kChamber.Grown(2), 3);
 }
 
-/// Bare brick between timbers, from one height to another.
-void Brickwork(Arena& arena, Vec2 from, Vec2 to, float bottom, float top) {
+/// Plaster between timbers, from one height to another.
+void HalfTimbering(Arena& arena, Vec2 from, Vec2 to, float bottom, float top) {
     arena.Along(from, to, [&](float length) {
         const float x = length / 2;
         ShellFace(arena, {{-x, bottom, 0}, {x, bottom, 0}, {x, top, 0}, {-x, top, 0}}, kStyle.Plaster);
@@ -59,13 +61,14 @@ void Brickwork(Arena& arena, Vec2 from, Vec2 to, float bottom, float top) {
 
 void UpperWalls(Arena& arena) {
     const auto wall = [&](const std::vector<Vec2>& path, float top) {
-        for (std::size_t i = 1; i < path.size(); ++i) Brickwork(arena, path[i - 1], path[i], kStyle.Height, top);
+        for (std::size_t i = 1; i < path.size(); ++i) HalfTimbering(arena, path[i - 1], path[i], kStyle.Height, top);
     };
     const float middle = kChamber.Center().y, west = kChamber.Min.x, east = kChamber.Max.x;
     wall({{west, kAttic.Min.y}, kAttic.Min, {kAttic.Min.x, kAttic.Max.y}, kAttic.Max}, kStyle.Height + 1.4f);
     wall({kAttic.Max, {west, kChamber.Max.y}, kChamber.Max, {east, middle + kDialWall / 2}}, kChamberHeight);
     wall({{east, middle - kDialWall / 2}, {east, kChamber.Min.y}, kChamber.Min, {west, kAttic.Min.y}}, kChamberHeight);
-    Brickwork(arena, {west + 0.05f, kAttic.Min.y}, {west + 0.05f, kAttic.Max.y}, kStyle.Height + 1.4f, kChamberHeight);
+    HalfTimbering(arena, {west + 0.05f, kAttic.Min.y}, {west + 0.05f, kAttic.Max.y}, kStyle.Height + 1.4f,
+                  kChamberHeight);
 }
 
 /// The town clock from behind: a round hole in the wall, and its ironwork against the sky.
@@ -83,10 +86,17 @@ void GreatDial(Arena& arena, Vec3 toSun) {
         return glm::clamp(far, Vec3(-kDialWall / 2, 0, 0), Vec3(kDialWall / 2, kChamberHeight, 0));
     };
     for (int step = 0; step < kSegments; ++step)
-        ShellFace(arena, {onRim(step), onEdge(step), onEdge(step + 1), onRim(step + 1)}, Rgb(0x9a8f86));
+        ShellFace(arena, {onRim(step), onEdge(step), onEdge(step + 1), onRim(step + 1)}, kDialStone);
+    int course = 0;
+    for (float y = 0.25f; y < kChamberHeight; y += 0.5f) {
+        ForBays(kDialWall - 0.1f - course++ % 2, 1, [&](float x, float width) {
+            if (Distance(Vec3(x, y, 0), kDial) > kDialRadius + 0.55f)
+                WallPanel(model, {x, y, 0.02f}, {width - 0.05f, 0.45f}, arena.Vary(kDialStone.Shaded(1.08f)));
+        });
+    }
     model.At({kDial}, [&] {
         model.At({{}, {90, 0, 0}}, [&] {
-            model.Torus({}, kDialRadius + 0.1f, 0.22f, kTownStone, kSegments, 4);
+            model.Torus({}, kDialRadius + 0.1f, 0.24f, kOldBrass, kSegments, 4);
             for (const float share : {0.9f, 0.64f, 0.2f})
                 model.Torus({}, kDialRadius * share, 0.055f, kTownIron, kSegments, 4);
         });
@@ -153,20 +163,21 @@ void Furniture(Arena& arena) {
     SackPile(arena, {6.9f, -6.8f}, 90);
     Bell(arena, {6.5f, 0.02f, -3.5f}, 1.7f, 0);
     arena.SolidCylinder({6.5f, 0, -3.5f}, 0.7f, 1.4f);
-    Rug(arena, {{-10.6f, 1.2f}, {-4.6f, 2.7f}}, Rgb(0x8a6a78), Rgb(0xc9b58e));
+    Rug(arena, {{-10.6f, 1.2f}, {-4.6f, 2.7f}}, Rgb(0x80688a), Rgb(0xc9b58e));
     for (const float z : {-2.0f, 3.6f}) PendantLamp(arena, {-5.8f, z}, 2.4f, kStyle.Height + 1.3f, 0.5f);
 }
 
 } // namespace
 
 void ClockLoft(Arena& arena) {
-    IndoorLight(arena, {0.85f, 0.48f, -0.15f});
+    IndoorLight(arena, kToSun);
+    arena.Sky.SkyLight = Rgb(0xd2d0d8);
     Shell(arena);
     UpperWalls(arena);
     arena.At(Vec2(kChamber.Max.x, kChamber.Center().y), -90, [&] {
-        GreatDial(arena, {-0.15f, 0.48f, -0.85f});
-        CogTrain(arena, {6.2f, 2, 0.3f}, 1.3f, {{105, 0.7f}, {70, 1.1f}});
-        CogTrain(arena, {-6.3f, 5.3f, 0.3f}, 1.4f, {{-65, 0.8f}, {-125, 1}});
+        GreatDial(arena, AngleAxis(90, kUp) * kToSun);
+        CogTrain(arena, {6.2f, 3, 0.3f}, 1.3f, {{105, 0.7f}, {70, 1.1f}});
+        CogTrain(arena, {-6.3f, 6.2f, 0.3f}, 1.4f, {{-65, 0.8f}, {-125, 1}});
     });
     Movement(arena, {-2.9f, 5.5f}, 90);
     Movement(arena, {-2.4f, -0.6f}, 0);

@@ -6,21 +6,21 @@
 #include "content/arenas/toymaker/Room.h"
 #include "content/arenas/toymaker/Toymaker.h"
 
-// A low drying room that opens into a whitewashed hall under glass, where toys are dipped in three great vats. The
+// A low drying room that opens into a whitewashed hall under glass, where toys are dipped in great vats. The
 // south aisle is the gunner's line of fire; the racks and the counter cover the way round by the north.
 namespace stillpoint::arenas {
 namespace {
 
 constexpr RoomStyle kStyle{
-    .Plaster = Rgb(0xeee9dc), .Panelling = Rgb(0x6f8fb8), .Timber = Rgb(0x586a84), .Height = 4.4f};
-constexpr RoofStyle kRoof{.Boards = Rgb(0xe6e4dc), .Timber = Rgb(0x9fb0c4), .Spacing = 1.7f};
+    .Plaster = Rgb(0xf8efd8), .Panelling = Rgb(0x6f8fb8), .Timber = Rgb(0x586a84), .Height = 4.4f};
+constexpr RoofStyle kRoof{.Boards = Rgb(0xf6eedc), .Timber = Rgb(0xb4c4d2), .Spacing = 1.7f};
 constexpr Area kHall{{-19, -7.6f}, {-1.4f, 7.6f}};
 constexpr Area kDryingRoom{{-1.4f, -5}, {7.4f, 4}};
 constexpr float kDryingRoomHeight = 3.3f;
 
 void Shell(Arena& arena) {
     using enum Bay;
-    Floor(arena, kHall, {.Piece = {0.8f, 0.8f}, .Main = Rgb(0xb5b5ac), .Spread = 0.05f, .Joint = 0.025f});
+    Floor(arena, kHall, {.Piece = {0.8f, 0.8f}, .Main = Rgb(0xc4b9a2), .Spread = 0.05f, .Joint = 0.025f});
     Floor(arena, kDryingRoom, {.Piece = {0.3f, 1.8f}, .Main = Rgb(0xc2b092), .Shift = 0.5f, .Joint = 0.018f});
     RoomWalls(arena, kStyle,
               {{kHall.Min, {Plain, Window, Window, Paints, Door}},
@@ -30,7 +30,7 @@ void Shell(Arena& arena) {
                {kDryingRoom.Max, {Parcels, Picture, Door}},
                {{kDryingRoom.Max.x, kDryingRoom.Min.y}, {Drawing, Tools, Paints}},
                {kDryingRoom.Min, {Picture}},
-               {{kHall.Max.x, kHall.Min.y}, {Toys, Window, Window, Plain, Plain, Plain}}});
+               {{kHall.Max.x, kHall.Min.y}, {Toys, Window, Window, Window, Window, Plain}}});
     OpenPartition(arena, kStyle, {kHall.Max.x, kDryingRoom.Max.y}, kDryingRoom.Min, 2, kDryingRoomHeight);
     BeamedCeiling(arena, kDryingRoom, kDryingRoomHeight, kRoof);
     // Two roofs side by side, with north lights as painters like them.
@@ -85,12 +85,13 @@ void Vat(Arena& arena, Vec2 spot, Toy dipped, Color color) {
 }
 
 void Vats(Arena& arena) {
-    Vat(arena, {-17.6f, -6.3f}, ToySkittle, kToyYellow);
-    Vat(arena, {-14.9f, -6.3f}, ToyBoat, kToyRed);
-    Vat(arena, {-12.2f, -6.3f}, ToyEngine, kToyGreen);
-    Vat(arena, {-17.6f, -3.6f}, ToyCottage, kToyPlum);
-    arena.Model.Box({-15.5f, kStyle.Height - 0.05f, -6.3f}, {7, 0.14f, 0.14f}, kHoopIron);
-    arena.Model.Box({-17.6f, kStyle.Height - 0.05f, -3.8f}, {0.14f, 0.12f, 7.6f}, kHoopIron);
+    Vat(arena, {-17.8f, -6.45f}, ToySkittle, kToyRed);
+    Vat(arena, {-8.7f, -0.1f}, ToyDuck, kToyYellow);
+    Vat(arena, {-8.4f, -6.45f}, ToyEngine, kToyGreen);
+    Vat(arena, {-15.2f, -6.45f}, ToyBoat, kToyBlue);
+    Vat(arena, {-17.8f, -3.8f}, ToyCottage, kToyPlum);
+    arena.Model.Box({-13.1f, kStyle.Height - 0.05f, -6.45f}, {11.8f, 0.14f, 0.14f}, kHoopIron);
+    arena.Model.Box({-17.8f, kStyle.Height - 0.05f, -3.8f}, {0.14f, 0.12f, 7.6f}, kHoopIron);
 }
 
 void DryingRack(Arena& arena, Vec2 spot, float yaw, Toy toy) {
@@ -119,10 +120,10 @@ void Easel(Arena& arena, Vec2 spot, float yaw, Toy sitter, Color color) {
 }
 
 void Benches(Arena& arena) {
-    Table(arena, {2.5f, -0.9f}, 0, {1.8f, 0.58f, 1.5f}, kToyCream, kStyle.Panelling);
+    Table(arena, {2.5f, -0.9f}, 0, {1.8f, 0.58f, 1.5f}, kPine, kStyle.Panelling);
     PutToy(arena.Model, ToyPaintPot, {1.9f, 0.58f, -0.45f}, 0, 0.34f, kToyGreen);
-    Counter(arena, {-5.25f, -0.15f}, 90, {3, 0.53f, 1.05f}, Rgb(0xb9bcc0), kStyle.Panelling);
-    Table(arena, {-12.3f, -1}, 0, {1.3f, 0.56f, 1.3f}, kToyCream, kStyle.Panelling);
+    Counter(arena, {-5.25f, -0.15f}, 90, {3, 0.53f, 1.05f}, kPine, kStyle.Panelling);
+    Table(arena, {-12.3f, -1}, 0, {1.3f, 0.56f, 1.3f}, kPine, kStyle.Panelling);
     for (const Vec2& spot : {Vec2(2.5f, -0.9f), Vec2(2.5f, 2.2f)})
         PendantLamp(arena, spot, 2.3f, kDryingRoomHeight, 0.45f);
 }
@@ -134,16 +135,16 @@ void PaintRoom(Arena& arena) {
     Shell(arena);
     Vats(arena);
     Benches(arena);
-    DryingRack(arena, {-1.4f, -0.1f}, 90, ToySkittle);
-    DryingRack(arena, {-6.6f, -5.2f}, 70, ToyBoat);
+    DryingRack(arena, {-1.4f, 0.35f}, 90, ToySkittle);
+    DryingRack(arena, {-4.2f, -5.2f}, 160, ToyBoat);
     Easel(arena, {-5.6f, 3.2f}, 110, ToyHorse, kToyCream);
     Easel(arena, {0.6f, 3.2f}, 140, ToyBalloon, kToyRed);
-    GiantToy(arena, ToyDuck, {-9, -0.5f}, -70, 1.7f, kToyGreen, {0.75f, 0.5f, 0.38f});
+    GiantHorse(arena, {-11.8f, -6.9f}, 0, 2, kPine);
     GiantToy(arena, ToyPaintPot, {-0.8f, -4.3f}, 0, 1.1f, kToyPlum, {0.6f, 0.62f, 0.6f});
     Cask(arena, {-2, -7});
     Spill(arena, {0.9f, -3.1f}, 0.5f, kToyPlum);
     Spill(arena, {-3.4f, -1.9f}, 0.6f, kToyYellow);
-    Spill(arena, {-7.6f, 2}, 0.7f, kToyBlue);
+    Spill(arena, {-6.8f, 4.6f}, 0.7f, kToyBlue);
     Spill(arena, {-13.6f, 3.2f}, 0.6f, kToyGreen);
 }
 

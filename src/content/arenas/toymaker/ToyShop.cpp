@@ -62,6 +62,10 @@ void Roundabout(Arena& arena, Vec2 spot) {
         arena.Model.Cylinder({}, kRadius, kDeck, kStyle.Panelling, kGores, 0.05f);
         arena.Model.Cylinder(kUp * 0.15f, kRadius + 0.02f, 0.07f, kOldBrass, kGores);
         arena.Model.Cylinder({}, 0.42f, kCanopy + 0.3f, Shiny(kToyBlue, 0.5f), 8);
+        arena.Model.Around(kUp, 8, [&] {
+            for (const float y : {0.6f, 1.5f})
+                WallArch(arena.Model, {0, y, 0.435f}, {0.22f, 0.7f}, Glowing(kTownLamplight, 0.6f));
+        });
         arena.SolidCylinder({}, kRadius, kDeck);
         arena.SolidCylinder({}, kRadius - 0.5f, kCanopy);
         arena.Light(kUp * kCanopy, Rgb(0xffc477), 4.5f, 0.5f);
@@ -114,8 +118,7 @@ void DisplayTable(Arena& arena, Vec2 spot, float radius, float height) {
     const Vec3 base = Raised(spot);
     arena.Model.Lathe(base, {{radius * 0.55f, 0}, {radius * 0.5f, 0.06f}, {0.1f, 0.13f}, {0.14f, height - 0.1f}},
                       kWalnut, 8);
-    arena.Model.Lathe(base, {{radius, height - 0.17f}, {radius, height - 0.02f}, {radius - 0.03f, height}}, kToyCream,
-                      12);
+    arena.Model.Lathe(base, {{radius, height - 0.17f}, {radius, height - 0.02f}, {radius - 0.03f, height}}, kPine, 12);
     arena.Model.Cylinder(base + kUp * (height - 0.18f), radius + 0.012f, 0.05f, kStyle.Panelling, 12);
     arena.SolidCylinder(base, radius, height);
 }
@@ -144,9 +147,9 @@ void Displays(Arena& arena) {
     DisplayTable(arena, {-1.5f, 6.1f}, 0.55f, 0.52f);
     DisplayTable(arena, {-12.6f, -0.6f}, 0.55f, 0.42f);
     DisplayTable(arena, {-4.55f, -0.15f}, 0.52f, 0.62f);
-    Counter(arena, {-9.4f, 0.7f}, 0, {1.05f, 0.53f, 1.4f}, kToyCream, kStyle.Panelling);
-    Counter(arena, {-1.3f, 2.8f}, 0, {1, 0.4f, 1.3f}, kToyCream, kStyle.Panelling);
-    DollsHouse(arena, {-4.1f, 2.7f}, 75);
+    Counter(arena, {-9.4f, 0.7f}, 0, {1.05f, 0.53f, 1.4f}, kPine, kStyle.Panelling);
+    Counter(arena, {-1.3f, 2.8f}, 0, {1, 0.4f, 1.3f}, kPine, kStyle.Panelling);
+    DollsHouse(arena, {-3.9f, 4}, 75);
     DollsHouse(arena, {-9.9f, -2.2f}, 50);
     BlockPile(arena, {-1.3f, -0.6f}, 100);
     GiantBear(arena, {2.75f, 1.7f}, -90, 3.3f, Rgb(0xc0925e));
@@ -163,6 +166,8 @@ void Displays(Arena& arena) {
 
 void ToyShop(Arena& arena) {
     IndoorLight(arena, {-0.4f, 0.44f, -0.8f});
+    arena.Sky.SkyLight = Rgb(0xd8d2d6);
+    arena.Sky.GroundLight = Rgb(0xe6d6c0);
     Shell(arena);
     Street(arena);
     Roundabout(arena, {kBay.Center().x, 8.4f});
