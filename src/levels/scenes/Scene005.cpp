@@ -12,7 +12,7 @@ constexpr ObjectEntry kKnife1{"EnemyKnife", "-0.6", "0.12", "-4.6", "0", "0", "0
 constexpr ObjectEntry kKnife2{"EnemyKnife", "3.51", "0.12", "0.786", "0", "0", "0"};
 constexpr ObjectEntry kKnife3{"EnemyKnife", "4.2", "0.12", "-4.8", "0", "0", "0"};
 constexpr ObjectEntry kKnife4{"EnemyKnife", "-3.4", "0.12", "3.6", "0", "0", "0"};
-constexpr ObjectEntry kKnife5{"EnemyKnife", "2.2", "0.12", "3.2", "0", "0", "0"};
+constexpr ObjectEntry kKnife5{"EnemyKnife", "1.4", "0.12", "-1.3", "0", "0", "0"};
 constexpr ObjectEntry kKnife6{"EnemyKnife", "4.8", "1", "-8.6", "0", "0", "0"};
 constexpr ObjectEntry kKnife7{"EnemyKnife", "10.2", "0.12", "3.4", "0", "0", "0"};
 

@@ -135,6 +135,19 @@ void DepotWindow(Arena& arena, Vec3 base, Vec2 size, bool isLit) {
     for (const float y : {spring / 2, spring}) WallPanel(flat, base + Vec3(0, y, 0.075f), {size.x, 0.05f}, kTownIron);
 }
 
+void LoadingStage(Arena& arena, Area area, float height) {
+    Platform(arena, area, height, kDepotDeck, kDepotStone);
+    const std::vector<Vec2> outline = area.Outline();
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        arena.Along(outline[i], outline[(i + 1) % outline.size()], [&](float length) {
+            ForBays(length, 1.05f, [&](float x, float) {
+                arena.Model.Box({x, height / 2 - 0.04f, 0}, {0.18f, height - 0.08f, 0.16f}, kWalnut);
+            });
+            arena.Model.Box(kUp * (height - 0.24f), {length - 0.1f, 0.14f, 0.08f}, kOak);
+        });
+    }
+}
+
 void StageCanopy(Arena& arena, Vec2 spot, float yaw, Vec3 size) {
     constexpr float kRise = 0.6f;
     arena.At(spot, yaw, [&] {

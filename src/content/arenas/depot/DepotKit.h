@@ -10,6 +10,7 @@ namespace stillpoint::arenas {
 
 constexpr Color kDepotBrick = Rgb(0xae7560);
 constexpr Color kDepotYellowBrick = Rgb(0xbba27c);
+constexpr Color kDepotStone = Rgb(0x8c8480);
 constexpr Color kDepotIron = Rgb(0x55726e);
 constexpr Color kDepotSlate = Rgb(0x66728c);
 constexpr Color kDepotLamplight = Rgb(0xffc477);
@@ -26,12 +27,15 @@ void WorkLight(Arena& arena, Vec3 bulb, float radius = 6);
 /// A WorkLight on a tall solid post, whose arm reaches toward +z.
 void YardLamp(Arena& arena, Vec2 spot, float yaw);
 
-// Buildings, which stand beyond the bounds
+// Buildings
 
-/// Brick, under a row of gables with hoists. `spot` is the middle of its front and `size` its (width, depth).
+/// Brick, under a row of gables with hoists; not solid. `spot` is the middle of its front and `size` its (width,
+/// depth).
 void DepotWarehouse(Arena& arena, Vec2 spot, float yaw, Vec2 size, int storeys, Color brick);
 /// A round-headed iron window on a wall at z = 0.
 void DepotWindow(Arena& arena, Vec3 base, Vec2 size, bool isLit);
+/// A solid stone platform with wooden fenders round it.
+void LoadingStage(Arena& arena, Area area, float height);
 /// A lean-to roof with a toothed hem, on brackets, and with lights. `size` is (width, height, reach).
 void StageCanopy(Arena& arena, Vec2 spot, float yaw, Vec3 size);
 

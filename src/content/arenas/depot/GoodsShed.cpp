@@ -78,15 +78,17 @@ void Gallery(Arena& arena, Vec2 front, float yaw, float length) {
 void Galleries(Arena& arena) {
     constexpr float kSouth = -9.2f, kNorth = 7.4f;
     Gallery(arena, {-2.9f, kSouth}, 0, 13.4f);
-    Stairs(arena, {-8.7f, -5.8f}, {-8.7f, kSouth}, 1.8f, kGallery, kOak);
-    Platform(arena, {{3.8f, kShed.Min.y}, {8.4f, kSouth}}, kLanding, kDepotDeck, kDepotBrick);
-    Platform(arena, {{5.6f, kSouth}, {8.4f, -7.5f}}, kLanding, kDepotDeck, kDepotBrick);
-    arena.Above(kLanding, [&] { Stairs(arena, {5.6f, -10.5f}, {3.8f, -10.5f}, 2.6f, kGallery - kLanding, kOak); });
+    Stairs(arena, {-8.7f, -5.8f}, {-8.7f, kSouth}, 1.8f, kGallery, kDepotStone);
+    LoadingStage(arena, {{3.8f, kShed.Min.y}, {8.4f, kSouth}}, kLanding);
+    LoadingStage(arena, {{5.6f, kSouth}, {8.4f, -7.5f}}, kLanding);
+    arena.Above(kLanding, [&] {
+        Stairs(arena, {5.6f, -10.5f}, {3.8f, -10.5f}, 2.6f, kGallery - kLanding, kDepotStone);
+    });
     Ramp(arena, {10.6f, -9}, {8.4f, -9}, 2.2f, kLanding, kOak);
 
     Gallery(arena, {2.5f, kNorth}, 180, 7);
-    Stairs(arena, {-4.2f, 8.7f}, {-1, 8.7f}, 2.6f, kGallery, kOak);
-    Stairs(arena, {9.2f, 8.7f}, {6, 8.7f}, 2.6f, kGallery, kOak);
+    Stairs(arena, {-4.2f, 8.7f}, {-1, 8.7f}, 2.6f, kGallery, kDepotStone);
+    Stairs(arena, {9.2f, 8.7f}, {6, 8.7f}, 2.6f, kGallery, kDepotStone);
 }
 
 /// A girder across the shed, from which a rocking horse hangs in slings on its way to a van.
@@ -111,9 +113,9 @@ void Freight(Arena& arena) {
         Crate(arena, spot, 0, {1.2f, 0.37f, 1}, kOak);
 
     CrateStack(arena, {-3.6f, -4.2f}, 15, {2, 2, 1}, 0.75f);
-    FreightHeap(arena, {-3, 0.7f}, 205, Rgb(0x8fa08a));
-    FreightHeap(arena, {1.6f, -4.2f}, -20);
-    CrateStack(arena, {1.4f, 1.4f}, -30, {1, 2}, 0.8f, kOak);
+    FreightHeap(arena, {0, 0.8f}, 215, Rgb(0x8fa08a));
+    FreightHeap(arena, {3.3f, -4}, -10);
+    CrateStack(arena, {-7.6f, 2.1f}, -30, {1, 2}, 0.8f, kOak);
     SackPile(arena, {8.6f, -4.4f}, 80, 4);
     DepotTrack(arena, {9.4f, 3.2f}, {kShed.Max.x, 3.2f});
     GoodsVan(arena, {13.6f, 3.2f}, 90, kStreetBlue);
@@ -129,9 +131,11 @@ void Freight(Arena& arena) {
 }
 
 void Lights(Arena& arena) {
-    for (const Vec2& spot :
-         {Vec2(-5.3f, -8.6f), Vec2(3.2f, -8.6f), Vec2(3.2f, 7), Vec2(-5.3f, 0), Vec2(-1.07f, -3.8f), Vec2(3.2f, 0.8f),
-          Vec2(11.7f, -4.6f), Vec2(11.7f, 1.4f), Vec2(11.7f, -9), Vec2(-5.3f, 6)}) {
+    // Each hangs from a truss.
+    constexpr Vec2 kSpots[] = {{-5.3f, -8.6f}, {3.2f, -8.6f}, {3.2f, 7},       {-1.07f, 4.4f},
+                               {11.7f, 6.6f},  {-5.3f, 0},    {-1.07f, -3.8f}, {3.2f, 0.8f},
+                               {11.7f, -4.6f}, {11.7f, 1.4f}, {11.7f, -9},     {-5.3f, 7}};
+    for (const Vec2& spot : kSpots) {
         WorkLight(arena, Raised(spot, 4), 6.5f);
         arena.Model.Tube(Raised(spot, 4.2f), Raised(spot, kEaves), 0.015f, kTownIron, 3);
     }

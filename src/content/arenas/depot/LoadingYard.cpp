@@ -137,7 +137,8 @@ void LoadingYard(Arena& arena) {
     YardLamp(arena, {-3.1f, -5.3f}, 0);
     YardLamp(arena, {-5.2f, 3.8f}, 150);
     YardLamp(arena, {4.4f, -9.8f}, 0);
-    YardLamp(arena, {4, 8.75f}, 180);
+    YardLamp(arena, {0.4f, 8.75f}, 180);
+    YardLamp(arena, {10.8f, 5.3f}, -80);
     YardLamp(arena, {7.4f, -5.2f}, 0);
     YardLamp(arena, {2.75f, 2.35f}, 160);
     YardLamp(arena, {-9.8f, -7.9f}, 60);

@@ -9,7 +9,6 @@ namespace {
 constexpr Area kYard{{-11, -10.6f}, {18, 8.8f}};
 constexpr float kNorthTrack = 4.4f, kMiddleTrack = 0.8f, kSouthTrack = -6.4f;
 constexpr float kStageHeight = 0.88f;
-constexpr Color kStageStone = Rgb(0x8c8480);
 constexpr Vec2 kTurntable{3.6f, kMiddleTrack};
 constexpr float kTurntableRadius = 2.9f;
 
@@ -18,7 +17,7 @@ void StageWarehouse(Arena& arena, Vec2 spot, float yaw, float width, int storeys
     constexpr float kDepth = 5;
     arena.At(spot, yaw, [&] {
         arena.Model.Box({0, kStageHeight / 2 - 0.02f, -kDepth / 2}, {width + 0.24f, kStageHeight, kDepth + 0.24f},
-                        kStageStone);
+                        kDepotStone);
         arena.Above(kStageHeight - 0.02f, [&] { DepotWarehouse(arena, {}, 0, {width, kDepth}, storeys, brick); });
     });
 }
@@ -76,24 +75,12 @@ void Tracks(Arena& arena) {
     });
 }
 
-/// With wooden fenders along the side that faces the tracks.
-void LoadingStage(Arena& arena, Area area) {
-    Platform(arena, area, kStageHeight, kDepotDeck, kStageStone);
-    const float edge = area.Center().y > 0 ? area.Min.y : area.Max.y;
-    arena.At(Vec2(area.Center().x, edge), 0, [&] {
-        ForBays(area.Size().x, 1.05f, [&](float x, float) {
-            arena.Model.Box({x, kStageHeight / 2 - 0.04f, 0}, {0.18f, kStageHeight - 0.08f, 0.16f}, kWalnut);
-        });
-        arena.Model.Box(kUp * (kStageHeight - 0.24f), {area.Size().x - 0.1f, 0.14f, 0.08f}, kOak);
-    });
-}
-
 void Stages(Arena& arena) {
-    LoadingStage(arena, {{0, 5.7f}, {9.4f, kYard.Max.y}});
+    LoadingStage(arena, {{0, 5.7f}, {9.4f, kYard.Max.y}}, kStageHeight);
     Ramp(arena, {-2.4f, 7.8f}, {0, 7.8f}, 2, kStageHeight, kOak);
     Stairs(arena, {11.4f, 7.8f}, {9.4f, 7.8f}, 2, kStageHeight, kTownStone);
     StageCanopy(arena, {4.7f, kYard.Max.y}, 180, {9.6f, 3.6f, 3});
-    LoadingStage(arena, {{0, kYard.Min.y}, {6.4f, -7.5f}});
+    LoadingStage(arena, {{0, kYard.Min.y}, {6.4f, -7.5f}}, kStageHeight);
     Ramp(arena, {9, -9.6f}, {6.4f, -9.6f}, 2, kStageHeight, kOak);
     Stairs(arena, {-2, -9.6f}, {0, -9.6f}, 2, kStageHeight, kTownStone);
     StageCanopy(arena, {3.2f, kYard.Min.y}, 0, {7, 3.6f, 2.8f});
@@ -157,8 +144,9 @@ void SignalBox(Arena& arena, Vec2 spot) {
 void Freight(Arena& arena) {
     CableReel(arena, {12.28f, -0.4f}, 0.56f);
     CableReel(arena, {-4.4f, -3.7f}, 0.56f);
-    Crate(arena, {6.62f, -1.58f}, 0, {1, 1.02f, 1});
+    Crate(arena, {6.62f, -1.58f}, 0, {1, 1.02f, 1}, Rgb(0xd8b888));
     FreightHeap(arena, {13.9f, -5.2f}, 40);
+
     CrateStack(arena, {9.2f, 1.1f}, 70, {2, 1}, 0.7f, kOak);
     SackPile(arena, {1.6f, -3.4f}, 60, 4);
     CrateStack(arena, {-10.45f, -2.8f}, 90, {1, 2}, 0.7f);
@@ -181,6 +169,9 @@ void Sidings(Arena& arena) {
     YardLamp(arena, {1.3f, -4.1f}, 20);
     YardLamp(arena, {-4.3f, 6.3f}, 180);
     YardLamp(arena, {-10.8f, -1}, 90);
+    YardLamp(arena, {13.4f, 8.55f}, 210);
+    YardLamp(arena, {17.8f, -2.8f}, -90);
+    YardLamp(arena, {8.5f, 1.85f}, -110);
     YardLamp(arena, {-4.9f, -0.2f}, 200);
 }
 
