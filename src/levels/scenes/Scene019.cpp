@@ -14,7 +14,7 @@ constexpr ObjectEntry kKnife3{"EnemyKnife", "-7", "0.32", "7.4", "0", "0", "0"};
 constexpr ObjectEntry kKnife4{"EnemyKnife", "-2.6", "0.32", "8.2", "0", "0", "0"};
 constexpr ObjectEntry kKnife5{"EnemyKnife", "6.6", "0.32", "10.2", "0", "0", "0"};
 
-constexpr ObjectEntry kGunner1{"EnemyGun", "0.8", "0.32", "10.8", "0", "0", "0"};
+constexpr ObjectEntry kGunner1{"EnemyGun", "4", "0.32", "10.8", "0", "0", "0"};
 constexpr ObjectEntry kGunner2{"EnemyGun", "-8.6", "0.32", "2.8", "0", "0", "0"};
 
 constexpr ObjectEntry kWeapon1{"Weapon1", "1.6", "0.96", "-2.2", "90", "0", "0"};
