@@ -35,7 +35,7 @@ constexpr ArenaPlan kPlans[] = {
     {"0100", 0, FestivalSquare},
     // Rooftops
     {"011", 3.75f, ChimneyRow},
-    {"012", 3.75f, WaterTowers},
+    {"012", 3.73f, WaterTowers},
     {"013", 3.75f, Observatory},
     // The harbour
     {"014", 0.5f, FishQuay},

@@ -1,5 +1,7 @@
 #include "content/arenas/kit/Ground.h"
 
+#include <set>
+
 namespace stillpoint::arenas {
 namespace {
 
@@ -52,6 +54,22 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
 void Floor(Arena& arena, Area area, const Paving& paving, float height) {
     Pave(arena, area, height, paving);
     arena.SolidBox(Raised(area.Center(), height - kFloorThickness), Raised(area.Size(), kFloorThickness));
+}
+
+void FloorWithin(Arena& arena, const std::vector<Vec2>& outline, const Paving& paving) {
+    std::set<float> cuts;
+    for (const Vec2& corner : outline) cuts.insert(corner.y);
+    for (auto south = cuts.begin(), north = std::next(south); north != cuts.end(); south = north++) {
+        // The sides that cross this strip lead in and out by turns.
+        std::vector<float> sides;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+            if ((from.y <= *south) != (to.y <= *south)) sides.push_back(from.x);
+        }
+        std::ranges::sort(sides);
+        for (std::size_t i = 0; i + 1 < sides.size(); i += 2)
+            Floor(arena, {{sides[i], *south}, {sides[i + 1], *north}}, paving);
+    }
 }
 
 void Platform(Arena& arena, Area area, float height, const Paving& top, Color sides) {

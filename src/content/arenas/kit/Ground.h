@@ -30,6 +30,9 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving);
 /// Paved, solid ground.
 void Floor(Arena& arena, Area area, const Paving& paving, float height = 0);
 
+/// The same within an outline whose sides all run along x or z.
+void FloorWithin(Arena& arena, const std::vector<Vec2>& outline, const Paving& paving);
+
 /// A solid block from the floor up, with a paved top and a lip round its edge.
 void Platform(Arena& arena, Area area, float height, const Paving& top, Color sides);
 

@@ -83,6 +83,8 @@ struct SkylineRing {
     float From = 0, To = 360;
 };
 
+/// One plain house, about 7 wide, behind the origin.
+void FarHouse(Arena& arena, const TownStyle& style, float usualHeight);
 /// Plain far houses, spires and domes, with hills behind them. About 3000 triangles for a whole ring.
 void Skyline(Arena& arena, const SkylineRing& ring, const TownStyle& style = {});
 /// Plain ground from the edges of `hole` to the horizon.

@@ -17,22 +17,6 @@ void RoundRing(Arena& arena, const SkylineRing& ring, float beyond, float spacin
     }
 }
 
-void FarHouse(Arena& arena, const TownStyle& style, float usualHeight) {
-    MeshBuilder& model = arena.Backdrop;
-    const float width = arena.Chance.Float(6, 7.5f), height = usualHeight * arena.Chance.Float(0.75f, 1.25f);
-    const float front = -arena.Chance.Float(0, 3);
-    model.Box({0, height / 2, front - 3}, {width, height, 6}, arena.Vary(arena.Pick(style.Walls)));
-    const Vec2 ridge = arena.Chance.Value() < 0.5f ? Vec2(width - 1.5f, 0) : Vec2(0, 5);
-    model.TaperedBox({0, height, front - 3}, {width + 0.6f, 6.6f}, ridge, 2.8f, arena.Pick(style.Roofs));
-    model.Box({width / 4, height + 2, front - 3}, {0.7f, 3, 0.7f}, Rgb(0xa06c58));
-    for (float y = height - 1.2f; y > std::max(1.0f, height - 8); y -= kStoreyHeight) {
-        ForBays(width - 0.8f, 1.9f, [&](float x, float) {
-            const bool isLit = arena.Chance.Value() < style.Lit;
-            WallPanel(model, {x, y, front + 0.06f}, {0.7f, 1.05f}, isLit ? Glowing(kTownLamplight) : Rgb(0x5d7183));
-        });
-    }
-}
-
 void FarTower(Arena& arena, const TownStyle& style, float usualHeight) {
     MeshBuilder& model = arena.Backdrop;
     const float height = usualHeight + arena.Chance.Float(6, 12);
@@ -53,6 +37,22 @@ void FarHill(Arena& arena) {
 }
 
 } // namespace
+
+void FarHouse(Arena& arena, const TownStyle& style, float usualHeight) {
+    MeshBuilder& model = arena.Backdrop;
+    const float width = arena.Chance.Float(6, 7.5f), height = usualHeight * arena.Chance.Float(0.75f, 1.25f);
+    const float front = -arena.Chance.Float(0, 3);
+    model.Box({0, height / 2, front - 3}, {width, height, 6}, arena.Vary(arena.Pick(style.Walls)));
+    const Vec2 ridge = arena.Chance.Value() < 0.5f ? Vec2(width - 1.5f, 0) : Vec2(0, 5);
+    model.TaperedBox({0, height, front - 3}, {width + 0.6f, 6.6f}, ridge, 2.8f, arena.Pick(style.Roofs));
+    model.Box({width / 4, height + 2, front - 3}, {0.7f, 3, 0.7f}, Rgb(0xa06c58));
+    for (float y = height - 1.2f; y > std::max(1.0f, height - 8); y -= kStoreyHeight) {
+        ForBays(width - 0.8f, 1.9f, [&](float x, float) {
+            const bool isLit = arena.Chance.Value() < style.Lit;
+            WallPanel(model, {x, y, front + 0.06f}, {0.7f, 1.05f}, isLit ? Glowing(kTownLamplight) : Rgb(0x5d7183));
+        });
+    }
+}
 
 void Skyline(Arena& arena, const SkylineRing& ring, const TownStyle& style) {
     RoundRing(arena, ring, 4, 6.5f, [&] { FarHouse(arena, style, ring.Height); });

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "content/arenas/kit/Arena.h"
+
+// Ways to walk round the lines of a floor plan.
+namespace stillpoint::arenas {
+
+/// The path once round an outline.
+inline std::vector<Vec2> Closed(std::vector<Vec2> outline) {
+    outline.push_back(outline.front());
+    return outline;
+}
+
+/// Arena::Along for each leg of a path.
+inline void AlongPath(Arena& arena, const std::vector<Vec2>& path, const std::function<void(float length)>& add) {
+    for (std::size_t leg = 1; leg < path.size(); ++leg) arena.Along(path[leg - 1], path[leg], add);
+}
+
+/// Runs `add` in the middle of each side of an area, with +z outward.
+inline void RoundSides(Arena& arena, Area area, const std::function<void(float length)>& add) {
+    std::vector<Vec2> path = Closed(area.Outline());
+    std::ranges::reverse(path);
+    AlongPath(arena, path, add);
+}
+
+/// The area of that size round a spot.
+inline Area AreaAt(Vec2 spot, Vec2 size) {
+    return {spot - size / 2.0f, spot + size / 2.0f};
+}
+
+} // namespace stillpoint::arenas
