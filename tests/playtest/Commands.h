@@ -7,5 +7,6 @@ namespace stillpoint::playtest {
 
 int Tables(const Options& options);
 int Shots(const Options& options);
+int Bench(const Options& options);
 
 } // namespace stillpoint::playtest

@@ -20,6 +20,7 @@ struct Command {
 constexpr Command kCommands[]{
     {"tables", "print the level tables as JSON", Tables},
     {"shots", "DIR [FILTER]: draw the pictures whose names contain FILTER into DIR", Shots},
+    {"bench", "measure frames, loads, the start and memory; the last line is JSON", Bench},
 };
 
 int PrintUsage() {
