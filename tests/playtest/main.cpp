@@ -18,6 +18,8 @@ struct Command {
 };
 
 constexpr Command kCommands[]{
+    {"levels", "[FILTER]: let the bot win every layout whose name contains FILTER", Levels},
+    {"campaign", "let the bot play from an empty save to the end", Campaign},
     {"tables", "print the level tables as JSON", Tables},
     {"shots", "DIR [FILTER]: draw the pictures whose names contain FILTER into DIR", Shots},
     {"bench", "measure frames, loads, the start and memory; the last line is JSON", Bench},

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
 #include "level/Names.h"
 #include "level/enemies/Enemy.h"
 #include "level/enemies/EnemyGirl.h"
@@ -79,17 +80,14 @@ void Pilot::Steer(Vec3 direction) {
     if (Flat(direction) == Vec3(0)) return Lift(mLeft);
     if (!Grip(mLeft, JoyStickControl::instance->IsPressing(), kStickHome)) return;
 
-    const Vec3 push = Inverse(Player::instance->Owner().Rotation()) * direction;
+    const float turn = mTurnFrame == Time::Get().FrameCount() ? mTurn : 0;
+    const Vec3 push = Inverse(Player::instance->Owner().Rotation() * AngleAxis(turn, kUp)) * direction;
     Slide(mLeft,
           kStickHome * mGame.Device.Size + Normalized(Vec2(push.x, push.z)) * JoyStickControl::instance->mRadius);
 }
 
 void Pilot::SteerTo(Vec3 point) {
-    const Vec3 position = PlayerPosition();
-    for (const Vec3& corner : Scene::Get().Running<NavSurface>().at(0)->Mesh().FindPath(position, point)) {
-        if (Length(Flat(corner - position)) > kCornerTolerance) return Steer(RoundBarrels(corner - position));
-    }
-    Steer(RoundBarrels(point - position));
+    Steer(HeadingFor(point));
 }
 
 bool Pilot::Look(Vec3 point) {
@@ -103,6 +101,8 @@ bool Pilot::Look(Vec3 point) {
     if (Grip(mRight, CameraControl::instance->IsPressing(), kLookHome)) {
         const Vec2 next = *mRight.Position + Normalized(drag) * std::min(Length(drag), kLongestDrag * screen.x);
         if (Rect{0, 0, screen.x, screen.y}.Contains(next)) {
+            mTurn = (next.x - mRight.Position->x) / pixelsPerDegree;
+            mTurnFrame = Time::Get().FrameCount();
             Slide(mRight, next);
         } else {
             Lift(mRight);
@@ -163,6 +163,18 @@ void Pilot::Brawl() {
 
     Steer({});
     if (WeaponManager::instance->CanAttack() && !JoyStickControl::instance->IsPickUp()) Attack();
+}
+
+std::vector<Vec3> PathTo(Vec3 point) {
+    return Scene::Get().Running<NavSurface>().at(0)->Mesh().FindPath(PlayerPosition(), point);
+}
+
+Vec3 HeadingFor(Vec3 point) {
+    const Vec3 position = PlayerPosition();
+    for (const Vec3& corner : PathTo(point)) {
+        if (Length(Flat(corner - position)) > kCornerTolerance) return RoundBarrels(corner - position);
+    }
+    return RoundBarrels(point - position);
 }
 
 Object* NearestOpponent() {

@@ -58,8 +58,15 @@ private:
     TestGame& mGame;
     Thumb mLeft{0, {}};
     Thumb mRight{1, {}};
+    /// The degrees of yaw that Look asked for, and after which frame: the stick pushes relative to the turned body.
+    float mTurn = 0;
+    std::uint64_t mTurnFrame = 0;
 };
 
+/// The corners of the player's shortest walk to the ground nearest to a point, or as near to it as walking gets.
+std::vector<Vec3> PathTo(Vec3 point);
+/// The direction in which that walk sets off.
+Vec3 HeadingFor(Vec3 point);
 /// The nearest living enemy or boss, or null.
 Object* NearestOpponent();
 /// The middle of an enemy's trunk or of the boss, and the origin of anything else.

@@ -27,6 +27,8 @@ public:
     void Hit();
     int GetHP() const { return mHP; }
     bool IsDead() const { return mIsDead; }
+    /// Scaled seconds since the last shot, or since the knife attack began.
+    float AttackTime() const { return mTimer; }
     void Shoot();
     void SetOutline(bool show);
 

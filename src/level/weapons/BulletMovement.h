@@ -12,6 +12,7 @@ class BulletMovement : public Component {
 public:
     void Init(float speed, float distance, Vec3 position, std::string weaponName, bool isEnemy);
     bool IsEnemy() const { return mEnemy; }
+    Vec3 Velocity() const { return Owner().Forward() * mSpeed; }
 
     void OnStart() override { _Init(); }
     void OnFrame() override;

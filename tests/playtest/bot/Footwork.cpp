@@ -1,0 +1,42 @@
+#include "playtest/bot/Footwork.h"
+
+#include "playtest/bot/Dodging.h"
+
+namespace stillpoint::bot {
+namespace {
+
+/// Stuck is who stays this near to one place for this many seconds.
+constexpr float kStuckRadius = 0.8f;
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kLongestStroll = 0.8f;
+constexpr float kRoomToCircle = 0.4f;
+
+} // namespace
+
+Footwork::Footwork(Dice& dice) : mDice(dice) {
+    Stroll();
+}
+
+Vec3 Footwork::Step(const View& view, Vec3 wish, float seconds) {
+    mAnchoredSeconds += seconds;
+    if (mAnchoredSeconds > kStuckSeconds) Stroll();
+    if (mStrollSeconds > 0 || Distance(view.Position, mAnchor) > kStuckRadius) {
+        mAnchor = view.Position;
+        mAnchoredSeconds = 0;
+    }
+    mStrollSeconds -= seconds;
+    return Dodge(view, mStrollSeconds > 0 ? mStroll : wish);
+}
+
+Vec3 Footwork::Circle(const View& view, Vec3 center) {
+    const Vec3 round = Normalized(Cross(kUp, center - view.Position));
+    if (RoomToWalk(view, round * mCircleSense, 1) < kRoomToCircle) mCircleSense = -mCircleSense;
+    return round * mCircleSense;
+}
+
+void Footwork::Stroll() {
+    mStroll = AngleAxis(mDice.Float(0, 360), kUp) * kForward;
+    mStrollSeconds = mDice.Float(kLongestStroll / 4, kLongestStroll);
+}
+
+} // namespace stillpoint::bot
