@@ -1,28 +1,15 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "content/SceneLayouts.h"
 #include "content/WalkMap.h"
-#include "content/arenas/Arenas.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
-#include "levels/branch/BranchLevelData.h"
-#include "levels/main/MainLevelData.h"
 #include "support/TestEngine.h"
-#include "tables/EndlessLevelData.h"
-#include "tables/NumberText.h"
 
 namespace stillpoint {
 namespace {
-
-Vec3 PlaceOf(const ObjectEntry& entry) {
-    return {ParseFloat(entry.X), ParseFloat(entry.Y), ParseFloat(entry.Z)};
-}
-
-std::string Shown(Vec3 place) {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", place.x, place.y, place.z);
-}
 
 bool InSight(Vec3 from, Vec3 to) {
     return !Physics::Get().Raycast(from, to - from, Distance(from, to), LayerMask::All());
@@ -30,26 +17,6 @@ bool InSight(Vec3 from, Vec3 to) {
 
 class ArenaTest : public testing::TestWithParam<std::size_t> {
 protected:
-    std::vector<Layout> Layouts() const {
-        std::vector<Layout> layouts;
-        for (const LevelTable* table : {&MainLevelData::Data(), &BranchLevelData::Data(), &EndlessLevelData::Data()}) {
-            for (const LevelRow& row : *table) {
-                if (row.Scene == mPlan.Scene) layouts.insert(layouts.end(), row.Group.begin(), row.Group.end());
-            }
-        }
-        return layouts;
-    }
-
-    /// The point of the ground that the entry stands or lies on.
-    static std::optional<Vec3> GroundOf(const ObjectEntry& entry) {
-        constexpr float kDeepestSunk = 0.15f;
-        const bool isFigure = entry.Kind.starts_with("Enemy") || entry.Kind == "Girl";
-        const float longestFall = entry.Kind == "Role" ? 1.6f : isFigure ? 0.2f : 0.75f;
-        const auto hit = Physics::Get().Raycast(PlaceOf(entry) + kUp * kDeepestSunk, -kUp, kDeepestSunk + longestFall,
-                                                LayerMask::All());
-        return hit ? std::optional(hit->Point) : std::nullopt;
-    }
-
     void Check(const ObjectEntry& entry, Vec3 start, const WalkMap& walks) const {
         SCOPED_TRACE(std::string(entry.Kind) + " at " + Shown(PlaceOf(entry)));
         const auto ground = GroundOf(entry);
@@ -80,7 +47,7 @@ protected:
 };
 
 TEST_P(ArenaTest, IsClosedAndServesEveryLayoutOfItsScene) {
-    const std::vector<Layout> layouts = Layouts();
+    const std::vector<Layout> layouts = LayoutsOf(mPlan.Scene);
     ASSERT_FALSE(layouts.empty());
 
     // Without a trap, all that can be reached from one start can be reached from every start among it.
@@ -97,8 +64,7 @@ TEST_P(ArenaTest, IsClosedAndServesEveryLayoutOfItsScene) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ArenaTest, testing::Range<std::size_t>(0, arenas::Plans().size()),
-                         [](const auto& info) { return std::string(arenas::Plans()[info.param].Scene); });
+INSTANTIATE_TEST_SUITE_P(Scenes, ArenaTest, EachScene(), SceneName);
 
 } // namespace
 } // namespace stillpoint

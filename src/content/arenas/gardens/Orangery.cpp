@@ -147,7 +147,7 @@ void Orangery(Arena& arena) {
     // The trees are out for the summer.
     for (const float x : {-9.0f, -5.0f, -2.0f, 2.6f, 5.6f, 9.0f}) OrangeTree(arena, {x, 12.9f});
     for (const Vec2& spot :
-         {Vec2(-1.6f, -3.9f), Vec2(3.3f, -3.6f), Vec2(6.9f, 1.6f), Vec2(-6.4f, -1.6f), Vec2(-0.6f, 9.6f)})
+         {Vec2(-2.1f, -4.9f), Vec2(2.7f, -4.9f), Vec2(6.9f, 1.6f), Vec2(-6.4f, -1.6f), Vec2(-0.6f, 9.6f)})
         OrangeTree(arena, spot);
     for (const Vec2& spot : {Vec2(1.6f, -2.2f), Vec2(-3.4f, -2.6f), Vec2(4.8f, 1.8f)}) StoneTable(arena, spot, 0.56f);
 
