@@ -38,6 +38,7 @@ void GreatFountain(Arena& arena, Vec2 spot) {
             });
         });
         arena.SolidCylinder({}, 0.3f, kUpper);
+        arena.SolidCylinder(kUp * (kLower - 0.25f), 1.15f, 0.25f);
     });
 }
 
@@ -92,7 +93,7 @@ void FloorWithSunkenCourt(Arena& arena, Area ground, Area sunken, float depth) {
 // A villa's court on a spring morning, small and open, as it is the first place after the tutorial. The way to the
 // rifle leads straight to the sunken court; the arcade, the fountain's bay and the pergola make a sheltered way round.
 void FountainCourt(Arena& arena) {
-    TownAir(arena);
+    GardenAir(arena);
     arena.Sky.Zenith = Rgb(0x559bd8);
     arena.Sky.Horizon = Rgb(0xf2e6d0);
     arena.Sky.ToSun = {-0.42f, 0.72f, -0.55f};

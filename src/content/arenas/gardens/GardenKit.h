@@ -15,6 +15,9 @@ constexpr Color kGardenRose = Rgb(0xe6a5ae);
 constexpr Color kGardenLilac = Rgb(0xab9bd6);
 constexpr Color kGardenPrimrose = Rgb(0xecd68c);
 
+/// The light of all the gardens, before each changes it: pale paving keeps the shade bright and warm.
+void GardenAir(Arena& arena);
+
 // Plants
 
 /// Only the look of a five-petalled flower that faces along `facing`.

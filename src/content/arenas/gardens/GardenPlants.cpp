@@ -35,12 +35,22 @@ void HedgeLook(Arena& arena, float length, float height, float thickness) {
     };
     const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
         const float fresh = (a.y + b.y + c.y) / (3 * height);
-        arena.Model.Triangle(a, b, c, Leaves(arena, Mix(kGardenYew, kGardenLeaf, fresh * fresh), 0.06f));
+        const Color green = Mix(kGardenYew, kGardenLeaf, fresh * fresh);
+        arena.Model.Triangle(a, b, c, Leaves(arena, green, 0.06f));
+        // A leaf or two stand out from each of the larger facets.
+        const Vec3 normal = Cross(b - a, c - a), out = Normalized(normal);
+        for (float room = Length(normal); room > 0.18f; room -= 0.3f) {
+            const Vec3 leaf = Lerp(a, Lerp(b, c, arena.Chance.Value()), arena.Chance.Float(0.3f, 0.95f)) + out * 0.02f;
+            const Vec3 along = AngleAxis(arena.Chance.Float(0, 360), out) * Normalized(b - a) * 0.09f;
+            const Vec3 across = Cross(out, along) * 0.55f;
+            arena.Backdrop.Quad(leaf - along, leaf - across, leaf + along + out * 0.04f, leaf + across,
+                                Leaves(arena, green.Shaded(1.22f)));
+        }
     };
 
     const Section first = sectionAt(-length / 2);
     Section last = first;
-    ForBays(length, 0.5f, [&](float x, float width) {
+    ForBays(length, 0.6f, [&](float x, float width) {
         const Section next = sectionAt(x + width / 2);
         for (std::size_t i = 0; i + 1 < next.size(); ++i) {
             facet(last[i], next[i], next[i + 1]);
@@ -181,7 +191,7 @@ void TreeBelt(Arena& arena, const std::vector<Vec2>& path, Color leaves) {
         });
     };
     for (std::size_t leg = 0; leg + 1 < path.size(); ++leg)
-        arena.Along(path[leg], path[leg + 1], [&](float length) { ForBays(length, 3, tree); });
+        arena.Along(path[leg], path[leg + 1], [&](float length) { ForBays(length, 3.5f, tree); });
 }
 
 } // namespace stillpoint::arenas

@@ -61,6 +61,13 @@ void Trellis(Arena& arena, float x, float height, Color wall, Color petals) {
 
 } // namespace
 
+void GardenAir(Arena& arena) {
+    TownAir(arena);
+    arena.Sky.Sunlight = Rgb(0xd4bc90);
+    arena.Sky.SkyLight = Rgb(0xc4cce0);
+    arena.Sky.GroundLight = Rgb(0xdcc8b0);
+}
+
 void GardenWall(Arena& arena, const std::vector<Vec2>& path, Color color, Color petals, float height) {
     MeshBuilder& model = arena.Model;
     for (std::size_t leg = 0; leg + 1 < path.size(); ++leg) {
@@ -72,7 +79,7 @@ void GardenWall(Arena& arena, const std::vector<Vec2>& path, Color color, Color 
             ForBays(length, 3, [&](float x, float width) {
                 GardenPier(model, {x + width / 2, 0, -0.15f}, 0.5f, height + 0.2f);
                 Trellis(arena, x, 1.85f, color, petals);
-                if (arena.Chance.Value() < 0.4f)
+                if (height < kArcadeHeight - 0.5f && arena.Chance.Value() < 0.4f)
                     FloweringShrub(arena, {x + width / 5, height, -0.15f}, {0.75f, 0.32f, 0.42f}, petals, 12);
             });
         });
@@ -108,6 +115,7 @@ void Arcade(Arena& arena, Vec2 from, Vec2 to, Color color, Color roof) {
             arena.At(Vec2(side * length / 2, -kArcadeDepth / 2), side * 90,
                      [&] { ArchedBay(arena, 0, kArcadeDepth, color); });
         }
+        model.Box({0, kArcadeHeight - 0.35f, 0.05f - kArcadeDepth}, {length, 0.7f, 0.3f}, color);
         const Vec3 top{0, kArcadeHeight, -kArcadeDepth / 2};
         const float reach = kArcadeDepth / 2 + kEaves;
         model.Box(top + kUp * 0.04f, {length + 0.55f, 0.12f, 2 * reach - 0.1f}, kTownCream);

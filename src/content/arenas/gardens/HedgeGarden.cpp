@@ -103,11 +103,11 @@ void Manor(Arena& arena, float x, float south, float north) {
 // A manor's garden on a summer afternoon. Two walks are joined by a chess lawn, whose pieces are the cover; the alley
 // behind the west hedges and the arcade along the house lead past it.
 void HedgeGarden(Arena& arena) {
-    TownAir(arena);
+    GardenAir(arena);
     arena.Sky.ToSun = {-0.62f, 0.68f, -0.38f};
 
     const Area ground{{-13, -3.6f}, {15, 35}};
-    Floor(arena, ground, {.Piece = {0.9f, 0.6f}, .Main = Rgb(0xc6b79c), .Shift = 0.5f, .Joint = 0.02f});
+    Floor(arena, ground, {.Piece = {1, 0.65f}, .Main = Rgb(0xc6b79c), .Shift = 0.5f, .Joint = 0.02f});
     const std::vector<Vec2> walls{{11.4f, 4},  {15, 4},   {15, -3.6f}, {-5, -3.6f}, {-9.6f, 1},
                                   {-9.6f, 26}, {-13, 26}, {-13, 35},   {11.4f, 35}};
     arena.Bounds(walls);

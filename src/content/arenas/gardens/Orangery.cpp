@@ -114,12 +114,12 @@ void OrreryFountain(Arena& arena) {
 // An orangery's garden toward sunset. Four low hedges ring the pool, so that chasers have to come round while the
 // player can fire over them; the orange trees and the west arcade are the cover.
 void Orangery(Arena& arena) {
-    TownAir(arena);
+    GardenAir(arena);
     arena.Sky.Zenith = Rgb(0x6688c4);
     arena.Sky.Horizon = Rgb(0xfacfa8);
     arena.Sky.CloudColor = Rgb(0xffdcc8);
-    arena.Sky.Sunlight = Rgb(0xf4c088);
-    arena.Sky.SkyLight = Rgb(0xbab8d8);
+    arena.Sky.Sunlight = Rgb(0xe6b47c);
+    arena.Sky.SkyLight = Rgb(0xc8c4e0);
     arena.Sky.ToSun = {0.55f, 0.5f, -0.67f};
 
     const Area ground{{-12.6f, -8}, {10, 13.5f}};
