@@ -53,7 +53,7 @@ Options Options::Parse(std::span<const std::string_view> words) {
 }
 
 const char* Options::Help() {
-    return R"(Stillpoint: time moves only when you do.
+    return R"(Stillpoint: stand still, and so does the town.
 
 Usage: stillpoint [options]
 

@@ -12,23 +12,12 @@
 namespace stillpoint {
 
 void RegisterContent(Catalogue& catalogue) {
-    // Sounds
     sounds::Register(catalogue);
-
-    // Models, effects and item pictures
     models::AddItemPictures(catalogue);
-
-    // Level templates
     templates::Register(catalogue);
     screens::RegisterLevelScreens(catalogue);
-
-    // Arenas
     arenas::Register();
-
-    // The menu scene and its windows
     screens::RegisterMenus(catalogue);
-
-    // The screens of the core and the services
     screens::RegisterServiceScreens(catalogue);
 }
 

@@ -15,8 +15,8 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Tweens.h"
-#include "engine/ui/Ui.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Ui.h"
 
 namespace stillpoint {
 
@@ -28,25 +28,15 @@ struct Engine::Systems {
     explicit Systems(const EngineSetup& setup) : random(setup.Seed), store(setup.SaveFile) {}
 
     Time time;
-
     Random random;
-
     Store store;
-
     Catalogue catalogue;
-
     SceneLoader loader;
-
     Scheduler scheduler;
-
     Physics physics;
-
     Tweens tweens;
-
     Input input;
-
     Ui ui;
-
     // Last, so that components are destroyed while the other systems still exist.
     Scene scene;
 };
@@ -77,15 +67,13 @@ void Engine::StepWorld() {
     AudioSource::AdvanceAll(systems.time.RealDelta());
     systems.scene.RunStartSteps();
     systems.physics.Step(systems.time.Delta());
-
     systems.scene.RunFrameSteps();
     systems.scheduler.Step();
     systems.tweens.Step();
-    for (NavSurface* surface : systems.scene.Running<NavSurface>()) surface->Step(systems.time.Delta());
 
+    for (NavSurface* surface : systems.scene.Running<NavSurface>()) surface->Step(systems.time.Delta());
     for (Animator* animator : systems.scene.Running<Animator>()) animator->Advance();
     for (ClipPlayer* player : systems.scene.Running<ClipPlayer>()) player->Advance();
-
     for (ParticleSystem* particles : systems.scene.Running<ParticleSystem>()) particles->Advance();
 }
 
