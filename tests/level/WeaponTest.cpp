@@ -221,6 +221,18 @@ TEST_F(Weapons, ABulletStopsAtTheNearestThingEvenInALongFrame) {
     EXPECT_FALSE(Nth<Enemy>(1).IsDead());
 }
 
+TEST_F(Weapons, AShotFiredAtAFullRunIsNotStoppedByThePlayer) {
+    PlayArmed("Weapon2", {{"EnemyGun", {0, 0, 28}}});
+    const auto runs = [&] {
+        Hands.Steer(kForward);
+        Hands.Look(AimPointOf(Nth<Enemy>().Owner()));
+        return Time::Get().Scale() > 0.9f;
+    };
+    ASSERT_TRUE(Game.RunUntil(runs));
+    ASSERT_TRUE(Hands.Attack());
+    EXPECT_TRUE(Game.RunUntil([] { return Hero().KillCount == 1; }, 2));
+}
+
 TEST_F(Weapons, TheCandyEffectReplacesEveryHitEffect) {
     PlayArmed("Weapon2", {kBystander});
     GameGlobal::instance->SelectedEffect = "Effect2";

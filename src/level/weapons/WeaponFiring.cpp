@@ -5,6 +5,8 @@
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "level/LevelObjects.h"
 #include "level/hud/HUDCanvas.h"
@@ -91,6 +93,8 @@ void Weapon::CreateBullet(Vec3 position, Quat rotation, bool isEnemy) {
     const float speed = isEnemy ? BulletSpeed * kEnemyBulletSpeedFactor : BulletSpeed;
     Object& bullet = CreateListed(BulletPrefab, position, rotation);
     bullet.Get<BulletMovement>()->Init(speed, ShotDistance, position, Name, isEnemy);
+    // A running player catches up with a new shot before it has begun to fly.
+    if (!isEnemy) Physics::Get().IgnoreCollision(*bullet.Get<Collider>(), *Player::instance->mCharacterController);
 }
 
 // Null for a silent shot.

@@ -79,10 +79,13 @@ Vec3 Fighter::Fetch(const View& view, const Plan& plan) {
     const Vec3 position = plan.Target->Position();
     Track(position);
     const JoyStickControl& controls = *JoyStickControl::instance;
-    const bool isOnIt = Player::instance->LookWeapon == plan.Target.Get() || MissOf(view, position) < kAimSlack;
+    const Object* sighted = WeaponManager::instance->SightedFreeWeapon();
+    // Whatever lies in front of it will do, unless that is an empty gun.
+    const bool isOnIt = sighted == plan.Target.Get() || MissOf(view, position) < kAimSlack;
+    const bool isWanted = sighted == plan.Target.Get() || (isOnIt && sighted && !IsSpent(*sighted->Get<Weapon>()));
     // A foe that stands in the way gets a punch.
     const bool isBarred = view.FoeOf(Player::instance->LookEnemy.Get()) && WeaponManager::instance->CanAttack();
-    if (controls.IsPickUp() ? isOnIt : isBarred) Press(*controls.Button1);
+    if (controls.IsPickUp() ? isWanted : isBarred) Press(*controls.Button1);
 
     if (Distance(view.Eye, position) > kMissileDistance) return HeadingFor(plan.Place);
     return isOnIt ? mFootwork.Circle(view, position) : Vec3();
