@@ -1,11 +1,12 @@
 #include "content/arenas/harbour/Harbour.h"
 #include "content/arenas/harbour/HarbourKit.h"
+#include "content/arenas/kit/Roofing.h"
 
 namespace stillpoint::arenas {
 namespace {
 
 constexpr Color kGantryPaint = Rgb(0xb4705a);
-constexpr Color kTeaChest = Rgb(0x8aa39a);
+constexpr Color kTeaChest = Rgb(0xa4b4a0);
 
 /// Straddles the whole dock on rails, and carries a crate over the middle of it.
 void Gantry(Arena& arena) {
@@ -40,7 +41,7 @@ void Cargo(Arena& arena) {
     Crate(arena, {-0.4f, -1.8f}, 0, {1, 0.82f, 1});
     CrateStack(arena, {1.3f, -1.8f}, 0, {2, 2, 1});
     CrateStack(arena, {6.2f, -1.9f}, -8, {2, 1}, 0.8f, kTeaChest);
-    CrateStack(arena, {-5.4f, -1.3f}, 6, {1, 2, 2}, 0.8f, kTeaChest);
+    CrateStack(arena, {-5.4f, -1.3f}, 6, {2, 2, 1}, 0.8f, kTeaChest);
     SackPile(arena, {-1.4f, 2.9f}, 15, 5);
     Cask(arena, {2.75f, 2}, 1.1f);
     Cask(arena, {2.9f, 2.8f}, 0.8f);
@@ -63,11 +64,12 @@ void CraneDock(Arena& arena) {
     arena.Sky.Zenith = Rgb(0x62a0c4);
     arena.Sky.Horizon = Rgb(0xe6e8d4);
     arena.Sky.Sunlight = Rgb(0xf2e0b4);
-    arena.Sky.ToSun = {0.8f, 0.62f, -0.22f};
+    arena.Sky.ToSun = {0.75f, 0.72f, -0.42f};
     arena.Sky.Clouds = 0.7f;
 
-    const std::vector<Vec2> outline{{-8.5f, -7}, {-8.5f, 8}, {9.5f, 8}, {9.5f, -7}, {3.5f, -7}, {3.5f, -10.5f}, {-3.5f, -10.5f}, {-3.5f, -7}};
-    FloorWithin(arena, outline, {.Piece = {0.56f, 0.36f}, .Main = Rgb(0xa8917f), .Shift = 0.5f, .Spread = 0.09f});
+    const std::vector<Vec2> outline{{-8.5f, -7}, {-8.5f, 8},     {9.5f, 8},       {9.5f, -7},
+                                    {3.5f, -7},  {3.5f, -10.5f}, {-3.5f, -10.5f}, {-3.5f, -7}};
+    FloorWithin(arena, outline, {.Piece = {0.56f, 0.36f}, .Main = Rgb(0xb09c88), .Shift = 0.5f, .Spread = 0.09f});
     arena.Bounds(outline);
     QuayEdge(arena, {{-8.5f, 8}, {9.5f, 8}, {9.5f, -7}});
 
@@ -78,13 +80,14 @@ void CraneDock(Arena& arena) {
     Warehouse(arena, {0, -10.5f}, 0, {7, 6}, 2, Rgb(0xdcd2bc), kHarbourGreen);
     Warehouse(arena, {6.5f, -7}, 0, {6, 6}, 1, Rgb(0x8aa894), kHarbourOchre);
     OpenShed(arena, {0, -8.4f}, 0, {6.2f, 3.6f}, kHarbourRed);
+    PendantLamp(arena, {0, -8.4f}, 2.2f, 4.4f);
     Gantry(arena);
     Cargo(arena);
     StreetLamp(arena, {-7.9f, 7.4f});
 
     const TownStyle town{.Roofs = {Rgb(0x62707f), Rgb(0x93574a)}};
     const Area ashore{{-60, -50}, {9.5f, 8}};
-    arena.Backdrop.Box(Raised(ashore.Center(), -0.55f), Raised(ashore.Size(), 1), kQuayStone);
+    Hinterland(arena, ashore, {{-42, -20}, {-16, 6}}, town);
     Sea(arena, {{-18, -16}, {26, 26}}, {ashore}, Rgb(0x44888a));
     PaddleSteamer(arena, {0.4f, 11.3f}, 90, kHarbourGreen);
     RowingBoat(arena, {11, -3.4f}, 6, kHarbourOchre);

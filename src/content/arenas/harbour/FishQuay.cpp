@@ -15,7 +15,7 @@ void Landing(Arena& arena) {
     FishBoxes(arena, {3.7f, -1.5f}, 10, {5, 3});
     LobsterPots(arena, {-2.2f, -1.4f}, -12);
     CrateStack(arena, {1.9f, 3.4f}, 5, {1, 2});
-    NetRack(arena, {-4, -8.6f}, {-4, -5});
+
     Cask(arena, {5.5f, -6});
     Cask(arena, {5.5f, -5.3f}, 0.9f);
     RopeCoil(arena, {-3.2f, 2});
@@ -35,14 +35,14 @@ void FishStreet(Arena& arena) {
     LobsterPots(arena, {13.4f, 13}, 80);
     Barrow(arena, {17.2f, 11.4f}, 0, 0.5f, kHarbourGreen);
     FishBoxes(arena, {20.4f, 9.6f}, 100, {3, 6, 5});
-    SackPile(arena, {17.4f, 5.7f}, 0, 4);
+    Cask(arena, {17.4f, 5.5f}, 0.9f);
     CrateStack(arena, {27.4f, 12}, 80, {2, 2, 1});
     Crate(arena, {32.7f, 10.55f}, 0, {1.3f, 0.27f, 1.3f});
     CrateStack(arena, {34.2f, 10.55f}, 0, {1, 2});
-    ParasolTable(arena, {38.6f, 7.2f}, kHarbourRed);
+
     ParasolTable(arena, {42.6f, 7.6f}, kHarbourBlue);
     TownTree(arena, {46.4f, 6.8f});
-    LobsterPots(arena, {41.6f, 13.4f}, 70);
+    CrateStack(arena, {41.6f, 13.4f}, 70, {2, 1});
     Bunting(arena, {12.2f, 4.2f, 17}, {9, 4.2f, 5});
     Bunting(arena, {17, 4.2f, 17}, {22, 4.2f, 5});
 }
@@ -51,17 +51,20 @@ void FishStreet(Arena& arena) {
 void FishHall(Arena& arena) {
     arena.At(Vec2(34.6f, 20.6f), 90, [&] {
         OpenShed(arena, {}, 0, {6, 6.6f}, kHarbourGreen);
-        Pave(arena, AreaAt({}, {6.6f, 7.2f}), 0.026f, {.Piece = {0.6f, 0.6f}, .Main = Rgb(0xc4c0b4), .Other = Rgb(0x86a0a4)});
+        Pave(arena, AreaAt({}, {6.6f, 7.2f}), 0.026f,
+             {.Piece = {0.6f, 0.6f}, .Main = Rgb(0xc4c0b4), .Other = Rgb(0x86a0a4)});
         for (const float x : {-1.6f, 1.6f}) {
             Counter(arena, {x, 0}, 90, {2.8f, 0.6f, 0.9f}, kSlab, kHarbourBlue);
-            ForBays(2.5f, 0.4f, [&](float z, float) {
-                FishLook(arena.Model, {{x, 0.66f, z}, {60, arena.Chance.Float(-20, 20), 0}, Vec3(0.7f)}, Shiny(Rgb(0xa4bcc8), 0.5f));
+            ForBays(2.5f, 0.6f, [&](float z, float) {
+                FishLook(arena.Model, {{x, 0.66f, z}, {60, arena.Chance.Float(-20, 20), 0}, Vec3(0.7f)}, kFishScales);
             });
         }
         FishBoxes(arena, {1.6f, -1.8f}, 0, {6});
         FishBoxes(arena, {-1.6f, -1.8f}, 0, {5});
-        arena.Model.Cone(kUp * 4.4f, 0.12f, 0.04f, 1.6f, kTownIron, 5);
-        arena.Turning(kUp * 6.0f, kUp, 15, [](MeshBuilder& vane) { FishLook(vane, {.Scale = Vec3(2.8f)}, Paint(Rgb(0xd8b05e), 0.3f, 0.6f)); });
+        arena.Model.Cone(kUp * 4.4f, 0.12f, 0.04f, 2.2f, kTownIron, 5);
+        arena.Turning(kUp * 6.7f, kUp, 15, [](MeshBuilder& vane) {
+            FishLook(vane, {.Scale = Vec3(2.8f)}, Paint(Rgb(0xd8b05e), 0.3f, 0.6f));
+        });
     });
 }
 
@@ -74,13 +77,10 @@ void Wharf(Arena& arena) {
     CrateStack(arena, {32.4f, 27.2f}, -20, {2, 1});
     FishBoxes(arena, {27.6f, 29.4f}, 0, {2, 4});
     NetRack(arena, {22.5f, 25}, {22.5f, 29.5f});
-    SackPile(arena, {34.4f, 34.1f}, 0);
-    RopeCoil(arena, {29, 33.4f});
-    RopeCoil(arena, {45, 11});
+
     QuayCrane(arena, {41.7f, 23.4f}, 50, kHarbourOchre);
     TallShip(arena, {31.5f, 37.9f}, 90, Rgb(0x5c6478));
     FishingSmack(arena, {50, 14}, 180, kHarbourOchre, kTanSail);
-    RowingBoat(arena, {44.4f, 31}, 8, kHarbourRed);
 }
 
 } // namespace
@@ -94,28 +94,35 @@ void FishQuay(Arena& arena) {
     const std::vector<Vec2> fronts{{48, 5}, {6, 5}, {6, -10}, {-4.5f, -10}};
     std::vector<Vec2> outline = fronts;
     outline.insert(outline.end(), {{-4.5f, 17}, {22, 17}, {22, 35}, {43, 35}, {43, 22}, {48, 22}});
-    FloorWithin(arena, outline, {.Piece = {1, 0.6f}, .Main = Rgb(0xa5a094), .Shift = 0.5f, .Spread = 0.08f});
+    FloorWithin(arena, outline, {.Piece = {1.1f, 0.7f}, .Main = Rgb(0xa5a094), .Shift = 0.5f, .Spread = 0.08f});
     arena.Bounds(outline);
     QuayEdge(arena, {{-4.5f, -10}, {-4.5f, 17}, {12, 17}});
     QuayEdge(arena, {{22, 23}, {22, 35}, {43, 35}, {43, 22}, {48, 22}, {48, 5}});
 
-    const TownStyle town{.Walls = {Rgb(0xe4dcc8), Rgb(0x9db8c4), Rgb(0xd8b878), Rgb(0xc88f7c), Rgb(0x9fb8a4)}, .Timbered = 0.15f};
+    const TownStyle town{.Walls = {Rgb(0xe4dcc8), Rgb(0x9db8c4), Rgb(0xd8b878), Rgb(0xc88f7c), Rgb(0x9fb8a4)},
+                         .MostStoreys = 2,
+                         .Shops = 0.3f,
+                         .Timbered = 0.1f};
     HouseRow(arena, fronts, town);
     const Area ashore{{-4.5f, -60}, {48, 5}};
-    arena.Backdrop.Box(Raised(ashore.Center(), -0.55f), Raised(ashore.Size(), 1), kQuayStone);
+    Hinterland(arena, ashore, {{12, -17}, {46, 0}}, town);
     Sea(arena, {{-16, -12}, {58, 46}}, {ashore, {{-4.5f, 0}, {48, 17}}, {{22, 0}, {43, 35}}}, Rgb(0x3f8c98));
-    FarShore(arena, {44, -6}, {14, -6}, town);
-    FarShore(arena, {-50, -50}, {-66, 10}, town);
-    FarShore(arena, {112, 40}, {92, -24}, town);
+
+    FarShore(arena, {-52, -36}, {-64, 10}, town);
+    FarShore(arena, {108, 34}, {94, -12}, town);
     SeaRocks(arena, {-16, 62}, 5);
     Lighthouse(arena, {-16, 62}, 160, 1.2f, kHarbourRed);
     FishingSmack(arena, {-30, 30}, 50, kHarbourBlue, kTownCream);
-    FishingSmack(arena, {62, 60}, -60, kHarbourGreen, kTanSail);
-    BellBuoy(arena, {14, 33}, kHarbourRed);
-    for (const Vec3& flock : {Vec3(-2, 8, 10), Vec3(33, 9, 27)}) WheelingBirds(arena, flock, 6, kGullWhite);
-    for (const Vec2& spot : {Vec2(-3.9f, 16.4f), Vec2(5.6f, 5.3f), Vec2(22.6f, 34.4f), Vec2(42.4f, 34.4f), Vec2(47.4f, 21.4f), Vec2(31, 5.4f)})
+
+    WheelingBirds(arena, {-2, 8, 10}, 6, kGullWhite);
+    for (const Vec2& spot : {Vec2(-3.9f, 16.4f), Vec2(5.6f, 5.3f), Vec2(22.6f, 34.4f), Vec2(42.4f, 34.4f),
+                             Vec2(47.4f, 21.4f), Vec2(31, 5.4f)})
         StreetLamp(arena, spot);
 
+    // A band of red setts leads from either start round the bend.
+    for (const Area& band :
+         {Area{{-1, -10}, {-0.2f, 14.6f}}, Area{{-1, 14.6f}, {30.6f, 15.4f}}, Area{{29.8f, 15.4f}, {30.6f, 34.6f}}})
+        Pave(arena, band, 0.026f, {.Piece = {0.8f, 0.8f}, .Main = Rgb(0xa88672)});
     Landing(arena);
     FishStreet(arena);
     Wharf(arena);

@@ -1,4 +1,5 @@
 #include "content/arenas/harbour/HarbourKit.h"
+#include "content/arenas/streets/StreetKit.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -10,8 +11,11 @@ void Hull(MeshBuilder& model, Vec3 size, float bulwark, Color color) {
         float Low, High;
         Color Tint;
     };
-    const Strake strakes[] = {{-0.2f, 0.22f, kHarbourTar}, {0.22f, 0.5f, color.Shaded(0.92f)}, {0.5f, 0.78f, color},
-                              {0.78f, 0.9f, kTownCream},   {0.9f, 1, kOak}};
+    const Strake strakes[] = {{-0.2f, 0.22f, kHarbourTar},
+                              {0.22f, 0.5f, color.Shaded(0.92f)},
+                              {0.5f, 0.78f, color},
+                              {0.78f, 0.9f, kTownCream},
+                              {0.9f, 1, kOak}};
     // `level` is 0 at the waterline and 1 at the rail, which sweeps up toward both ends.
     const auto point = [&](int station, float level) {
         const float t = -std::cos(kPi * station / kStations);
@@ -43,9 +47,10 @@ void Sail(MeshBuilder& model, Vec3 headFrom, Vec3 headTo, Vec3 footFrom, Vec3 fo
                belly * (std::sin(kPi * (0.1f + 0.8f * u)) * std::sin(kPi * 0.85f * v));
     };
     for (int cloth = 0; cloth < kCloths; ++cloth) {
-        const Paint paint = Glowing(color.Shaded(cloth % 2 ? 0.95f : 1), 0.35f);
+        const Paint paint = Glowing(color.Shaded(cloth % 2 ? 0.95f : 1), 0.6f);
         for (int row = 0; row < kRows; ++row) {
-            const Vec3 a = point(cloth, row), b = point(cloth + 1, row), c = point(cloth + 1, row + 1), d = point(cloth, row + 1);
+            const Vec3 a = point(cloth, row), b = point(cloth + 1, row), c = point(cloth + 1, row + 1),
+                       d = point(cloth, row + 1);
             model.Quad(a, b, c, d, paint);
             model.Quad(d, c, b, a, paint);
         }
@@ -120,10 +125,8 @@ void PaddleSteamer(Arena& arena, Vec2 spot, float yaw, Color color) {
             model.Cone(kUp * 2.6f, 0.62f, 0.75f, 0.5f, kHarbourTar, 10);
         });
         Bunting(arena, {0, 6.5f, 4.6f}, {0, 5.8f, 0});
-        arena.Turning({0, 3.1f, -2.9f}, kUp, 40, [&](MeshBuilder& key) {
-            key.Cylinder({}, 0.16f, 1.8f, kOldBrass, 8);
-            key.MirrorX([&] { key.At({{0.68f, 1.7f, 0}, {90, 0, 0}}, [&] { key.Torus({}, 0.5f, 0.16f, kOldBrass, 10, 4); }); });
-        });
+        arena.Turning({0, 3.1f, -2.9f}, kUp, 40,
+                      [&](MeshBuilder& key) { key.At({.Scale = Vec3(2.7f)}, [&] { WindingKeyLook(key); }); });
         for (const float side : {-1, 1}) {
             arena.At(Vec3(side * 2.3f, 1, -0.4f), side * 90, [&] {
                 LifeRing(model, {2.6f, 1.2f, -0.85f});
@@ -149,7 +152,8 @@ void TallShip(Arena& arena, Vec2 spot, float yaw, Color color) {
             // The yards are braced round, so that the sails show from the quay.
             model.At({{0, 1.8f, z + 0.15f}, {0, 50, 0}, Vec3(height / 10)}, [&] {
                 for (float tier = 0; tier < 3; ++tier) {
-                    const Vec3 head{1.9f - 0.4f * tier, 4.6f + 2.3f * tier, 0}, foot = head + Vec3(0.3f, -2.1f, 0), flip{-1, 1, 1};
+                    const Vec3 head{1.9f - 0.4f * tier, 4.6f + 2.3f * tier, 0}, foot = head + Vec3(0.3f, -2.1f, 0),
+                                                                                flip{-1, 1, 1};
                     model.Tube(head * flip - kRight * 0.2f, head + kRight * 0.2f, 0.06f, kWalnut, 4);
                     Sail(model, head * flip, head, foot * flip, foot, kForward * 0.7f, kTownCream);
                 }

@@ -8,8 +8,9 @@ namespace {
 void BoardedRoof(Arena& arena, Vec2 plan, float rise, Color color) {
     const float half = plan.x / 2;
     arena.Model.MirrorX([&] {
-        ForBays(plan.y + 0.5f, 0.9f, [&](float z, float width) {
-            arena.Model.Beam({half + 0.3f, 0.1f - 0.3f * rise / half, z}, {0, rise + 0.1f, z}, {width, 0.12f}, arena.Vary(color));
+        ForBays(plan.y + 0.5f, 1.1f, [&](float z, float width) {
+            arena.Model.Beam({half + 0.3f, 0.1f - 0.3f * rise / half, z}, {0, rise + 0.1f, z}, {width, 0.12f},
+                             arena.Vary(color));
         });
     });
     arena.Model.Box(kUp * (rise + 0.12f), {0.24f, 0.16f, plan.y + 0.6f}, color.Shaded(0.8f));
@@ -20,7 +21,9 @@ void LoftDoor(Arena& arena, float y, Color color) {
     WallPanel(flat, {0, y + 0.8f, 0.04f}, {1.4f, 1.7f}, kTownCream);
     flat.MirrorX([&] {
         WallPanel(flat, {0.29f, y + 0.78f, 0.06f}, {0.56f, 1.46f}, color);
-        flat.At({{0.29f, y + 0.78f, 0.08f}, {0, 0, 18}}, [&] { WallPanel(flat, {}, {0.08f, 1.48f}, color.Shaded(1.3f)); });
+        flat.At({{0.29f, y + 0.78f, 0.08f}, {0, 0, 18}}, [&] {
+            WallPanel(flat, {}, {0.08f, 1.48f}, color.Shaded(1.3f));
+        });
     });
     arena.Model.Box({0, y, 0.15f}, {1.6f, 0.1f, 0.4f}, kWalnut);
 }
@@ -32,11 +35,14 @@ void Warehouse(Arena& arena, Vec2 spot, float yaw, Vec2 plan, int storeys, Color
     const Area ground{{-half, -plan.y}, {half, 0}};
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
-        model.Extrude(Raised(ground.Center()), {{-half, 0}, {half, 0}, {half, eaves}, {0, eaves + rise}, {-half, eaves}}, plan.y, wall);
-        arena.At(Raised(ground.Center(), eaves), 0, [&] { BoardedRoof(arena, plan, rise, Mix(doors, kHarbourTar, 0.45f)); });
+        model.Extrude(Raised(ground.Center()),
+                      {{-half, 0}, {half, 0}, {half, eaves}, {0, eaves + rise}, {-half, eaves}}, plan.y, wall);
+        arena.At(Raised(ground.Center(), eaves), 0,
+                 [&] { BoardedRoof(arena, plan, rise, Mix(doors, kHarbourTar, 0.45f)); });
         RoundSides(arena, ground, [&](float length) {
             arena.Backdrop.Box(kUp * (kSeaLevel / 2), {length, 0.7f - kSeaLevel, 0.04f}, kQuayStone.Shaded(0.85f));
-            for (float y = 0.7f; y < eaves; y += 0.35f) WallPanel(arena.Backdrop, {0, y, 0.012f}, {length, 0.035f}, wall.Shaded(0.84f));
+            for (float y = 0.7f; y < eaves; y += 0.35f)
+                WallPanel(arena.Backdrop, {0, y, 0.012f}, {length, 0.035f}, wall.Shaded(0.84f));
             for (const float x : {0.09f - length / 2, length / 2 - 0.09f})
                 WallPanel(arena.Backdrop, {x, eaves / 2, 0.035f}, {0.18f, eaves}, kTownCream);
         });
@@ -45,7 +51,9 @@ void Warehouse(Arena& arena, Vec2 spot, float yaw, Vec2 plan, int storeys, Color
             const float y = kStoreyHeight * storey;
             if (storey > 0) LoftDoor(arena, y + 0.4f, doors);
             for (const float side : {-1, 1}) {
-                HouseWindow(arena, {side * (half + 0.95f) / 2, y + 1.4f, 0.02f});
+                const Vec3 window{side * (half + 0.95f) / 2, y + 1.4f, 0.02f};
+                HouseWindow(arena, window);
+                arena.At(Vec2(0, -plan.y), 180, [&] { HouseWindow(arena, window, doors); });
                 arena.At(Vec2(side * (half + 0.02f), -plan.y / 2), side * 90, [&] {
                     ForBays(plan.y, 2.4f, [&](float x, float) { HouseWindow(arena, {x, y + 1.4f, 0}); });
                 });
@@ -119,7 +127,7 @@ void QuayCrane(Arena& arena, Vec2 spot, float yaw, Color color) {
         for (const float side : {-1, 1}) {
             arena.At(Vec2(side * 0.86f, -0.25f), side * 90, [&] {
                 HouseWindow(arena, {-side * 0.55f, 2.6f, 0});
-                TurningCog(arena, {side * 0.55f, 2.5f, 0.08f}, 0.6f, true);
+                TurningCog(arena, {side * 0.55f, 2.5f, 0.08f}, 0.6f, true, kHoopIron);
             });
             model.Beam({side * 0.6f, 3.4f, -0.6f}, kBackstay, Vec2(0.12f), color);
         }

@@ -4,8 +4,11 @@ namespace stillpoint::arenas {
 
 void FishLook(MeshBuilder& model, const MeshPlace& place, Paint paint) {
     model.At(place, [&] {
-        model.Extrude({}, {{0.5f, 0}, {0.25f, 0.16f}, {-0.05f, 0.15f}, {-0.3f, 0}, {-0.05f, -0.15f}, {0.25f, -0.15f}}, 0.1f, paint);
-        model.Extrude({}, {{-0.22f, 0}, {-0.5f, 0.17f}, {-0.5f, -0.17f}}, 0.04f, paint.Shaded(0.8f));
+        model.Ellipsoid({0.1f, 0, 0}, {0.42f, 0.17f, 0.07f}, paint, 6);
+        model.MirrorZ([&] {
+            model.Triangle({-0.2f, 0, 0}, {-0.5f, 0.18f, 0}, {-0.5f, -0.18f, 0}, paint.Shaded(0.8f));
+            WallDisc(model, {0.34f, 0.03f, 0.055f}, 0.028f, kHarbourTar, 4);
+        });
     });
 }
 
@@ -24,8 +27,8 @@ void FishBoxes(Arena& arena, Vec2 spot, float yaw, const std::vector<int>& layer
             }
             const float top = kBox.y * count;
             model.Box(base + kUp * (top / 2), {0.44f, top, 0.66f}, kWalnut);
-            for (const float x : {-0.12f, 0.12f})
-                FishLook(model, {base + Vec3(x, top + 0.05f, 0), {55, x * 750, 0}, Vec3(0.65f)}, Shiny(Rgb(0xa4bcc8), 0.5f));
+            FishLook(model, {base + kUp * (top + 0.06f), {50, arena.Chance.Float(50, 130), 0}, Vec3(0.8f)},
+                     kFishScales);
             arena.SolidBox(base, {kBox.x, top, kBox.z});
             base.x += kBox.x;
         }
@@ -34,14 +37,16 @@ void FishBoxes(Arena& arena, Vec2 spot, float yaw, const std::vector<int>& layer
 
 void LobsterPots(Arena& arena, Vec2 spot, float yaw) {
     constexpr float kWidth = 0.6f, kHeight = 0.4f, kDepth = 0.85f;
-    const std::vector<Vec2> arch{{-0.28f, 0}, {-0.28f, 0.24f}, {-0.15f, kHeight}, {0.15f, kHeight}, {0.28f, 0.24f}, {0.28f, 0}};
+    const std::vector<Vec2> arch{{-0.28f, 0},      {-0.28f, 0.24f}, {-0.15f, kHeight},
+                                 {0.15f, kHeight}, {0.28f, 0.24f},  {0.28f, 0}};
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
         for (float row = 0; row < 3; ++row) {
             ForBays(kWidth * (3 - row), kWidth, [&](float x, float) {
                 model.At({{x, row * kHeight, 0}}, [&] {
-                    model.At({.Scale = {0.9f, 0.94f, 1}}, [&] { model.Extrude({}, arch, kDepth, arena.Vary(Rgb(0x6a8478), 0.12f)); });
-                    for (const float z : {-0.38f, 0.0f, 0.38f}) model.Extrude(kForward * z, arch, 0.05f, kPine);
+                    model.At({.Scale = {0.9f, 0.94f, 1}},
+                             [&] { model.Extrude({}, arch, kDepth, arena.Vary(Rgb(0x6a8478), 0.12f)); });
+                    for (const float z : {-0.3f, 0.3f}) model.Extrude(kForward * z, arch, 0.06f, kPine);
                     model.MirrorZ([&] {
                         WallDisc(model, {0, 0.19f, kDepth / 2 + 0.012f}, 0.12f, kHarbourRope, 7);
                         WallDisc(model, {0, 0.19f, kDepth / 2 + 0.024f}, 0.08f, kHarbourTar, 7);
@@ -68,7 +73,8 @@ void NetRack(Arena& arena, Vec2 from, Vec2 to) {
             model.Tube({x, kHeight, 0}, hem(x), 0.011f, kTwine, 3);
             model.Tube(hem(x - width / 2), hem(x + width / 2), 0.018f, kHarbourRope, 3);
         });
-        for (float y = kHeight - kMesh; y > 1; y -= kMesh) model.Tube({-length / 2, y, 0}, {length / 2, y, 0}, 0.011f, kTwine, 3);
+        for (float y = kHeight - kMesh; y > 1; y -= kMesh)
+            model.Tube({-length / 2, y, 0}, {length / 2, y, 0}, 0.011f, kTwine, 3);
         ForBays(length, 0.7f, [&](float x, float) { model.Sphere(hem(x), 0.07f, Rgb(0xc98f6a), 5); });
     });
 }
@@ -87,7 +93,8 @@ void RopeCoil(Arena& arena, Vec2 spot) {
 void Capstan(Arena& arena, Vec2 spot, float height) {
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
-        model.Lathe({}, {{0.58f, 0}, {0.55f, 0.08f}, {0.34f, 0.16f}, {0.3f, height - 0.2f}, {0.5f, height - 0.13f}}, kHarbourGreen, 10);
+        model.Lathe({}, {{0.58f, 0}, {0.55f, 0.08f}, {0.34f, 0.16f}, {0.3f, height - 0.2f}, {0.5f, height - 0.13f}},
+                    kHarbourGreen, 10);
         model.Cylinder(kUp * (height - 0.14f), 0.56f, 0.14f, kOak, 10, 0.025f);
         model.Around(kUp, 10, [&] { WallPanel(model, {0, height - 0.07f, 0.57f}, {0.1f, 0.06f}, kOldBrass); });
         for (float y = 0.2f; y < height - 0.22f; y += 0.085f) model.Torus(kUp * y, 0.35f, 0.04f, kHarbourRope, 10, 4);

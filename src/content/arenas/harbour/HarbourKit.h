@@ -18,6 +18,7 @@ constexpr Color kHarbourRed = Rgb(0xa85a4c);
 constexpr Color kHarbourGreen = Rgb(0x54827a);
 constexpr Color kHarbourOchre = Rgb(0xc9a05a);
 constexpr Color kHarbourGlass = Rgb(0x4d657a);
+constexpr Paint kFishScales = Shiny(Rgb(0xa4bcc8), 0.5f);
 constexpr Color kGullWhite = Rgb(0xf2eee6);
 
 // The water and the shore. None of it is solid.
@@ -32,6 +33,8 @@ void PierEdge(Arena& arena, const std::vector<Vec2>& path);
 void SeaRocks(Arena& arena, Vec2 spot, float radius);
 /// A far waterfront that faces to the right of the line, with a hill behind it.
 void FarShore(Arena& arena, Vec2 from, Vec2 to, const TownStyle& style);
+/// The land behind the quay, with plain houses on its `built` part.
+void Hinterland(Arena& arena, Area land, Area built, const TownStyle& style);
 /// 12 high at size 1, with a turning lens.
 void Lighthouse(Arena& arena, Vec2 spot, float yaw, float size, Color stripes);
 

@@ -3,15 +3,17 @@
 namespace stillpoint::arenas {
 namespace {
 
-constexpr float kWaveLength = 1.7f, kSwell = 0.09f;
+constexpr float kSwell = 0.09f;
 constexpr Color kFoam = Rgb(0xe4f0ec);
 
 /// The lines of the sea's grid: even from `low` to `high`, then ever wider apart.
 std::vector<float> GridLines(float low, float high) {
     constexpr float kHorizon = 280;
+    constexpr float kEvenLines = 26;
+    const float spacing = (high - low) / kEvenLines;
     std::vector<float> lines;
-    for (float at = low; at < high; at += kWaveLength) lines.push_back(at);
-    for (float step = kWaveLength; lines.back() < high + kHorizon; step *= 1.45f) {
+    for (float line = 0; line <= kEvenLines; ++line) lines.push_back(low + line * spacing);
+    for (float step = spacing * 1.3f; lines.back() < high + kHorizon; step *= 1.65f) {
         lines.push_back(lines.back() + step);
         lines.insert(lines.begin(), lines.front() - step);
     }
@@ -20,12 +22,13 @@ std::vector<float> GridLines(float low, float high) {
 
 /// Light crests that drift by on scaled time. They go round so widely that they seem to follow a current.
 void Crests(Arena& arena, Area near) {
-    constexpr int kCrests = 520;
+    constexpr int kCrests = 420;
     constexpr float kDrift = 0.3f;
     const float reach = Length(near.Size()) / 2;
     arena.Turning(Raised(near.Center(), kSeaLevel + kSwell), kUp, Degrees(kDrift / reach), [&](MeshBuilder& model) {
         for (int crest = 0; crest < kCrests; ++crest) {
-            const float out = arena.Chance.Float(0.35f, 1.4f), size = arena.Chance.Float(0.3f, 0.8f) * (0.2f + out * out);
+            const float out = arena.Chance.Float(0.35f, 1.4f),
+                        size = arena.Chance.Float(0.3f, 0.8f) * (0.2f + out * out);
             model.At({.Angles = {0, arena.Chance.Float(0, 360), 0}}, [&] {
                 const Vec3 middle = kForward * (out * out * reach + 6), half = kRight * size;
                 const Vec3 peak = middle + kUp * (0.07f * size), toe = middle - kForward * (0.14f * size);
@@ -35,12 +38,15 @@ void Crests(Arena& arena, Area near) {
     });
 }
 
-/// A scalloped band of foam at the foot of an edge.
+/// A wavy band of foam at the foot of an edge.
 void Surf(Arena& arena, float length) {
-    ForBays(length, 0.9f, [&](float x, float width) {
-        const float y = kSeaLevel + kSwell + 0.02f;
-        arena.Backdrop.Quad({x - width / 2, y, -0.1f}, {x + width / 2, y, -0.1f}, {x + width * 0.3f, y, -arena.Chance.Float(0.5f, 0.8f)},
-                            {x - width * 0.3f, y, -arena.Chance.Float(0.5f, 0.8f)}, Glowing(kFoam, 0.4f));
+    constexpr float kLevel = kSeaLevel + kSwell + 0.02f;
+    const auto fringe = [](float x) {
+        return Vec3(x, kLevel, -0.55f - 0.1f * std::sin(x * 2.1f) - 0.08f * std::sin(x * 4.7f));
+    };
+    ForBays(length, 0.7f, [&](float x, float width) {
+        const float left = x - width / 2, right = x + width / 2;
+        arena.Backdrop.Quad({left, kLevel, 0}, {right, kLevel, 0}, fringe(right), fringe(left), Glowing(kFoam, 0.4f));
     });
 }
 
@@ -48,7 +54,7 @@ void Surf(Arena& arena, float length) {
 void RopeFence(Arena& arena, const std::vector<Vec2>& path, float height, const std::function<void(Vec3)>& post) {
     post(Raised(path.front()));
     AlongPath(arena, path, [&](float length) {
-        ForBays(length, 2.4f, [&](float x, float width) {
+        ForBays(length, 2.9f, [&](float x, float width) {
             post({x - width / 2, 0, 0});
             std::vector<Vec3> rope;
             for (float t = -1; t <= 1; t += 0.5f) rope.emplace_back(x + t * width / 2, height - 0.17f * (1 - t * t), 0);
@@ -75,7 +81,8 @@ void Sea(Arena& arena, Area near, const std::vector<Area>& land, Color water) {
         if (isAshore(a) && isAshore(b) && isAshore(c)) return;
         // Far water mirrors more of the sky.
         const float far = Clamp01(Distance(a, Raised(near.Center())) / 120);
-        arena.Backdrop.Triangle(a, b, c, Paint(arena.Vary(Mix(water, arena.Sky.Zenith, far * 0.6f), 0.05f), 0.3f, 0.35f));
+        arena.Backdrop.Triangle(a, b, c,
+                                Paint(arena.Vary(Mix(water, arena.Sky.Zenith, far * 0.6f), 0.05f), 0.3f, 0.35f));
     };
     for (std::size_t i = 1; i < xs.size(); ++i) {
         for (std::size_t j = 1; j < zs.size(); ++j) {
@@ -142,6 +149,16 @@ void FarShore(Arena& arena, Vec2 from, Vec2 to, const TownStyle& style) {
     });
 }
 
+void Hinterland(Arena& arena, Area land, Area built, const TownStyle& style) {
+    constexpr float kPlot = 8.5f;
+    arena.Backdrop.Box(Raised(land.Center(), -0.55f), Raised(land.Size(), 1), kQuayStone.Shaded(0.85f));
+    ForBays(built.Size().x, kPlot, [&](float x, float) {
+        ForBays(built.Size().y, kPlot, [&](float z, float) {
+            arena.At(built.Center() + Vec2(x, z + kPlot / 2), 0, [&] { FarHouse(arena, style, 5); });
+        });
+    });
+}
+
 void Lighthouse(Arena& arena, Vec2 spot, float yaw, float size, Color stripes) {
     constexpr float kBands = 5, kBand = 1.6f, kGallery = kBands * kBand;
     const auto radius = [](float y) { return Lerp(1.8f, 1.1f, y / kGallery); };
@@ -151,12 +168,13 @@ void Lighthouse(Arena& arena, Vec2 spot, float yaw, float size, Color stripes) {
             model.Cylinder(kUp * kSeaLevel, 2.1f, 0.25f - kSeaLevel, kQuayStone, 12);
             for (int band = 0; band < kBands; ++band) {
                 const float y = band * kBand;
-                model.Cone(kUp * y, radius(y), radius(y + kBand), kBand, Glowing(band % 2 ? stripes : kTownCream, 0.15f), 12);
+                model.Cone(kUp * y, radius(y), radius(y + kBand), kBand, Glowing(band % 2 ? stripes : kTownCream, 0.3f),
+                           12);
                 if (band > 1) WallArch(model, {0, y + 0.45f, radius(y + 0.4f) + 0.01f}, {0.36f, 0.7f}, kHarbourGlass);
             }
             model.Box({0, 1, 1.7f}, {1.4f, 2.1f, 0.9f}, kTownCream);
             model.TaperedBox({0, 2.05f, 1.7f}, {1.8f, 1.2f}, {0, 1.2f}, 0.6f, stripes);
-            WallArch(model, {0, 0, 2.17f}, {0.9f, 1.7f}, kHarbourBlue);
+            model.At({kForward * 2.15f}, [&] { HouseDoor(arena, 0, kHarbourBlue); });
             model.At({kUp * kGallery}, [&] {
                 model.Lathe({}, {{1.1f, -0.5f}, {1.75f, 0}, {1.75f, 0.12f}}, kTownIron, 12);
                 model.Torus(kUp * 0.7f, 1.68f, 0.035f, kTownIron, 12, 3);

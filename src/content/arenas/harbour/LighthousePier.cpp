@@ -4,7 +4,7 @@
 namespace stillpoint::arenas {
 namespace {
 
-const Paving kPlanks{.Piece = {2.4f, 0.32f}, .Main = Rgb(0xa8927a), .Shift = 0.37f, .Spread = 0.09f, .Joint = 0.025f};
+const Paving kPlanks{.Piece = {2.4f, 0.32f}, .Main = Rgb(0xb8ac94), .Shift = 0.37f, .Spread = 0.09f, .Joint = 0.025f};
 
 /// The way back to town, behind a shut gate.
 void Causeway(Arena& arena) {
@@ -18,9 +18,9 @@ void Causeway(Arena& arena) {
 }
 
 void KeepersHut(Arena& arena) {
-    Warehouse(arena, {8.5f, -6}, -90, {4.6f, 3.6f}, 1, Rgb(0xe0d8c4), kHarbourBlue);
-    SeaRocks(arena, {11.6f, -6}, 2.8f);
-    Cask(arena, {8.05f, -3.9f});
+    Warehouse(arena, {8.75f, -6}, -90, {4.6f, 3.6f}, 1, Rgb(0xe0d8c4), kHarbourBlue);
+    SeaRocks(arena, {11.9f, -6}, 2.8f);
+    Cask(arena, {8.05f, -3.4f});
 }
 
 /// The stack in the middle parts the pier into two ways round; the rest breaks the gunners' lines along them.
@@ -56,20 +56,18 @@ void LighthousePier(Arena& arena) {
     arena.Sky.SunSize = 8;
     arena.Sky.HazeEnd = 260;
 
-    const std::vector<Vec2> edge{{-3, -10},  {-8.5f, -10}, {-8.5f, -1},   {-11, -1},    {-11, 4},     {-8.5f, 4},   {-8.5f, 9}, {-3, 9},
-                                 {-3, 11.8f}, {3.4f, 11.8f}, {3.4f, 9}, {8.5f, 9}, {8.5f, -10}, {0, -10}};
+    const std::vector<Vec2> edge{{-3, -10}, {-8.5f, -10}, {-8.5f, -1},   {-11, -1}, {-11, 4},  {-8.5f, 4},  {-8.5f, 9},
+                                 {-3, 9},   {-3, 11.8f},  {3.4f, 11.8f}, {3.4f, 9}, {8.5f, 9}, {8.5f, -10}, {0, -10}};
     FloorWithin(arena, edge, kPlanks);
     arena.Bounds(edge);
-    PierEdge(arena, {edge.begin(), edge.end() - 2});
-    PierEdge(arena, {{8.5f, 6.6f}, {8.5f, -3.5f}});
-    PierEdge(arena, {{8.5f, -8.5f}, {8.5f, -10}, {0, -10}});
+    PierEdge(arena, edge);
     Causeway(arena);
     KeepersHut(arena);
     Cargo(arena);
 
     const Vec2 lamps[] = {{-8.1f, -9.6f}, {-8.1f, 8.6f}, {-2.6f, 11.4f}, {3, 11.4f}, {8.1f, 8.6f}};
     for (std::size_t i = 0; i < std::size(lamps); ++i) {
-        StreetLamp(arena, lamps[i], true);
+        DimLamp(arena, lamps[i]);
         if (i > 1) Bunting(arena, Raised(lamps[i - 1], 2.2f), Raised(lamps[i], 2.2f));
     }
 

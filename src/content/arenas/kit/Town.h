@@ -96,6 +96,8 @@ void Outskirts(Arena& arena, Area hole, Color color, float height = -0.02f);
 void ClockFace(Arena& arena, Vec3 center, float radius);
 /// A lit one throws a pool of light.
 void StreetLamp(Arena& arena, Vec2 spot, bool isLit = false);
+/// A street lamp at dusk, whose pool of light is still faint.
+void DimLamp(Arena& arena, Vec2 spot);
 /// Coursed stone with a coping, and piers every few steps.
 void StoneWall(Arena& arena, Vec2 from, Vec2 to, float height, Color color = kTownStone);
 /// Iron bars; 8 triangles each, three to a unit. No collider, since bullets pass: put it along the bounds.

@@ -44,6 +44,11 @@ void StreetLamp(Arena& arena, Vec2 spot, bool isLit) {
     });
 }
 
+void DimLamp(Arena& arena, Vec2 spot) {
+    StreetLamp(arena, spot);
+    arena.Light(Raised(spot, 2.4f), kTownLamplight, 5, 0.35f);
+}
+
 void StoneWall(Arena& arena, Vec2 from, Vec2 to, float height, Color color) {
     constexpr float kThickness = 0.4f;
     arena.Along(from, to, [&](float length) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Color kLimestone = Rgb(0xd3c7b4);
 constexpr Color kNightBlue = Rgb(0x4d5f8a);
-constexpr Color kGreyBrick = Rgb(0x9a8c94);
+constexpr Color kGreyBrick = Rgb(0x8c8884);
 constexpr float kLanding = 2.35f, kTerrace = 2.85f;
 
 /// A tube along +z that is tilted up about its pivot.
@@ -30,7 +30,9 @@ void Telescope(Arena& arena, Vec2 spot, float yaw) {
 void Dome(Arena& arena, Vec2 spot) {
     constexpr float kRadius = 4.4f, kDrum = 4.4f;
     constexpr int kSides = 16;
-    const auto meridian = [](float degrees) { return Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * kRadius; };
+    const auto meridian = [](float degrees) {
+        return Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees))) * kRadius;
+    };
     arena.At(spot, -90, [&] {
         MeshBuilder& model = arena.Model;
         model.Cylinder(kUp * kStreetBelowRoof, kRadius, kDrum - kStreetBelowRoof, kLimestone, kSides);
@@ -57,7 +59,8 @@ void Dome(Arena& arena, Vec2 spot) {
             }
             model.Lathe({}, profile, Shiny(kRoofCopper, 0.3f), kSides);
             model.Around(kUp, 8, [&] { model.Pipe(rib, 0.09f, kOldBrass, 4); });
-            for (std::size_t i = 2; i < rib.size(); ++i) model.Beam(rib[i - 1], rib[i], {1.5f, 0.25f}, kNightBlue.Shaded(0.55f));
+            for (std::size_t i = 2; i < rib.size(); ++i)
+                model.Beam(rib[i - 1], rib[i], {1.5f, 0.25f}, kNightBlue.Shaded(0.55f));
             TelescopeTube(model, {0, 2.9f, 3.2f}, 7);
             WindArrow(arena, kUp * kRadius, 1.6f);
         });
@@ -71,15 +74,20 @@ void Orrery(Arena& arena, Vec2 spot) {
         MeshBuilder& model = arena.Model;
         arena.Backdrop.Cylinder({}, 3.6f, 0.014f, kNightBlue.Shaded(1.25f), 32);
         for (const float radius : {2.0f, 2.8f, 3.6f})
-            arena.Backdrop.Lathe({}, {{radius + 0.05f, 0.01f}, {radius, 0.035f}, {radius - 0.05f, 0.01f}, {radius + 0.05f, 0.01f}}, kTownBrass, 32);
+            arena.Backdrop.Lathe(
+                {}, {{radius + 0.05f, 0.01f}, {radius, 0.035f}, {radius - 0.05f, 0.01f}, {radius + 0.05f, 0.01f}},
+                kTownBrass, 32);
         arena.Backdrop.Around(kUp, 12, [&] {
-            arena.Backdrop.Quad({0, 0.028f, 2.9f}, {-0.14f, 0.028f, 3.2f}, {0, 0.028f, 3.5f}, {0.14f, 0.028f, 3.2f}, kTownCream);
+            arena.Backdrop.Quad({0, 0.028f, 2.9f}, {-0.14f, 0.028f, 3.2f}, {0, 0.028f, 3.5f}, {0.14f, 0.028f, 3.2f},
+                                kTownCream);
         });
-        model.Lathe({}, {{1.15f, 0}, {1.15f, 0.4f}, {0.95f, 0.45f}, {0.95f, 1.15f}, {1.1f, 1.2f}, {1.1f, 1.3f}}, kLimestone, 8);
+        model.Lathe({}, {{1.15f, 0}, {1.15f, 0.4f}, {0.95f, 0.45f}, {0.95f, 1.15f}, {1.1f, 1.2f}, {1.1f, 1.3f}},
+                    kLimestone, 8);
         arena.SolidCylinder({}, 1.05f, 1.3f);
-        for (const float yaw : {0, 90, 180, 270}) arena.At(Vec2(0), yaw, [&] { TurningCog(arena, {0, 0.8f, 0.97f}, 0.3f, true); });
+        for (const float yaw : {0, 90, 180, 270})
+            arena.At(Vec2(0), yaw, [&] { TurningCog(arena, {0, 0.8f, 0.97f}, 0.3f, true); });
         model.Lathe(kUp * 1.3f, {{0.6f, 0}, {0.16f, 0.3f}, {0.08f, 1.7f}}, kOldBrass, 8);
-        model.Sphere(kUp * 3.3f, 0.55f, Glowing(Rgb(0xf3d48e), 0.85f), 12);
+        model.Sphere(kUp * 3.3f, 0.55f, Glowing(Rgb(0xffd07a), 0.8f), 12);
         arena.Light(kUp * 3.3f, kTownLamplight, 7, 0.5f);
         float orbit = 0;
         for (const Color planet : kPlanets) {
@@ -89,7 +97,8 @@ void Orrery(Arena& arena, Vec2 spot) {
                     arm.Cylinder(kUp * -0.05f, 0.22f, 0.1f, kOldBrass, 8);
                     arm.Pipe({{}, {reach - 0.2f, 0, 0}, {reach, 0.2f, 0}, {reach, rise, 0}}, 0.035f, kOldBrass, 4);
                     arm.Sphere({reach, rise, 0}, 0.18f + 0.05f * orbit, Glowing(planet, 0.25f), 8);
-                    if (orbit == 2) arm.At({{reach, rise, 0}, {25, 0, 0}}, [&] { arm.Torus({}, 0.45f, 0.035f, kOldBrass, 12, 3); });
+                    if (orbit == 2)
+                        arm.At({{reach, rise, 0}, {25, 0, 0}}, [&] { arm.Torus({}, 0.45f, 0.035f, kOldBrass, 12, 3); });
                 });
             });
             ++orbit;
@@ -101,17 +110,17 @@ void Orrery(Arena& arena, Vec2 spot) {
 void Gallery(Arena& arena) {
     RoofTerrace(arena, {{-16.5f, 10.2f}, {-11, 13.6f}}, kLanding, kLimestone.Shaded(0.93f), kNightBlue);
     RoofTerrace(arena, {{-11, 10.4f}, {-0.5f, 13.6f}}, kTerrace, kLimestone, kNightBlue);
-    RoofStairs(arena, {-20.3f, 12.4f}, {-16.5f, 12.4f}, kLanding);
-    RoofStairs(arena, {-1.7f, 6}, {-1.7f, 10.4f}, kTerrace);
+    RoofStairs(arena, {-20.3f, 12.4f}, {-16.5f, 12.4f}, kLanding, kGreyBrick);
+    RoofStairs(arena, {-1.7f, 6}, {-1.7f, 10.4f}, kTerrace, kGreyBrick);
     arena.Above(kLanding, [&] {
-        Stairs(arena, {-12.4f, 12}, {-11, 12}, 3.1f, kTerrace - kLanding, kRoofCoping);
+        Stairs(arena, {-12.4f, 12}, {-11, 12}, 3.1f, kTerrace - kLanding, kGreyBrick);
         IronRailing(arena, {-16.5f, 13.55f}, {-11.1f, 13.55f});
     });
     arena.Above(kTerrace, [&] {
         IronRailing(arena, {-10.9f, 13.55f}, {-0.55f, 13.55f});
         IronRailing(arena, {-0.55f, 13.4f}, {-0.55f, 10.5f});
         Telescope(arena, {-3.4f, 13.1f}, -60);
-        StreetLamp(arena, {-8, 13.35f}, true);
+        DimLamp(arena, {-8, 13.35f});
     });
 }
 
@@ -126,13 +135,15 @@ void Observatory(Arena& arena) {
     arena.Sky.Stars = 0.7f;
     arena.Sky.ToSun = {-0.75f, 0.4f, -0.55f};
     arena.Sky.Sunlight = Rgb(0xe0ac88);
-    arena.Sky.SkyLight = Rgb(0xa4a8d8);
+    arena.Sky.SkyLight = Rgb(0xa4b0cc);
 
     const TownStyle town{.FewestStoreys = 1, .MostStoreys = 2, .Shops = 0, .Lit = 0.45f};
-    const std::vector<Vec2> south{{3.5f, -8}, {-2.5f, -8}, {-2.5f, -12.5f}, {-20, -12.5f}, {-20, -9}, {-28.5f, -9}, {-28.5f, 3}};
+    const std::vector<Vec2> south{{3.5f, -8}, {-2.5f, -8},  {-2.5f, -12.5f}, {-20, -12.5f},
+                                  {-20, -9},  {-28.5f, -9}, {-28.5f, 3}};
     std::vector<Vec2> outline = south;
     outline.insert(outline.end(), {{-24, 3}, {-24, 13.6f}, {-0.5f, 13.6f}, {-0.5f, 4}, {3.5f, 4}});
-    FlatRoof(arena, outline, {.Piece = {0.9f, 0.9f}, .Main = Rgb(0xb0a8a8), .Other = Rgb(0x94909e), .Spread = 0.04f}, kLimestone);
+    FlatRoof(arena, outline, {.Piece = {0.9f, 0.9f}, .Main = Rgb(0xbcb8ac), .Other = Rgb(0x9a9ca4), .Spread = 0.04f},
+             kLimestone);
     TownBelow(arena, {{-28.5f, -12.5f}, {7, 13.6f}}, town);
     TallNeighbour(arena, {{-28.5f, 3}, {-24, 8}}, 90, 2, RoofShape::Gable, town);
     RoofBalustrade(arena, south, kLimestone);
@@ -167,7 +178,8 @@ void Observatory(Arena& arena) {
     Telescope(arena, {-23.3f, 9.6f}, -70);
     ParkBench(arena, {-13, -12.05f}, 0);
     FlowerTrough(arena, {-5.4f, -11.95f}, 0);
-    for (const Vec2& spot : {Vec2(-19.6f, -9), Vec2(-2.9f, -7.8f), Vec2(-0.6f, 3.5f), Vec2(-23.6f, 2.7f)}) StreetLamp(arena, spot, true);
+    for (const Vec2& spot : {Vec2(-19.6f, -9), Vec2(-2.9f, -7.8f), Vec2(-0.6f, 3.5f), Vec2(-23.6f, 2.7f)})
+        DimLamp(arena, spot);
 }
 
 } // namespace stillpoint::arenas

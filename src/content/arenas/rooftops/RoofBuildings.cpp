@@ -35,8 +35,9 @@ void FlatRoof(Arena& arena, const std::vector<Vec2>& outline, const Paving& pavi
         arena.At(Vec2(0, -0.2f), 180, [&] {
             WallPanel(arena.Backdrop, kUp * (kStreetBelowRoof / 2), {length + 0.4f, -kStreetBelowRoof}, wall);
             for (float y = -1; y > kStreetBelowRoof; y -= kStoreyHeight) {
-                ForBays(length - 0.6f, 1.8f,
-                        [&](float x, float) { WallPanel(arena.Backdrop, {x, y, 0.03f}, {0.7f, 1}, Rgb(0x5d7183)); });
+                ForBays(length - 0.6f, 1.8f, [&](float x, float) {
+                    WallPanel(arena.Backdrop, {x, y, 0.03f}, {0.7f, 1}, Rgb(0x5d7183));
+                });
             }
         });
     });
@@ -104,15 +105,21 @@ void RoofTerrace(Arena& arena, Area area, float height, Color wall, Color woodwo
     });
 }
 
-void RoofStairs(Arena& arena, Vec2 foot, Vec2 head, float height) {
+void RoofStairs(Arena& arena, Vec2 foot, Vec2 head, float height, Color brick) {
     constexpr float kWidth = 2.1f, kRail = 0.65f;
     Stairs(arena, foot, head, kWidth, height, kRoofCoping.Shaded(0.88f));
     arena.Along(head, foot, [&](float length) {
         MeshBuilder& model = arena.Model;
         const Vec3 low{-length / 2, 0, kWidth / 2}, high{length / 2, height, kWidth / 2};
         model.MirrorZ([&] {
-            model.Extrude(kForward * low.z, {{low.x - 0.1f, 0}, {high.x, 0}, {high.x, height + 0.12f}, {low.x - 0.1f, 0.12f}},
-                          0.14f, kRoofBrick);
+            model.Extrude(kForward * low.z,
+                          {{low.x - 0.1f, 0}, {high.x, 0}, {high.x, height + 0.12f}, {low.x - 0.1f, 0.12f}}, 0.14f,
+                          brick);
+            for (float y = 0.2f; y < height - 0.3f; y += 0.2f) {
+                for (float x = high.x - arena.Chance.Float(0.3f, 0.9f); x > low.x + length * y / height + 0.4f;
+                     x -= arena.Chance.Float(0.5f, 1.3f))
+                    WallPanel(model, {x, y, low.z + 0.082f}, {0.34f, 0.13f}, arena.Vary(brick.Shaded(0.92f), 0.15f));
+            }
             model.Beam(low + kUp * 0.14f, high + kUp * 0.14f, {0.2f, 0.07f}, kRoofCoping);
             model.Tube(low + kUp * kRail, high + kUp * kRail, 0.035f, kOldBrass, 4);
             for (float t = 0; t <= 1; t += 0.125f)
@@ -121,7 +128,9 @@ void RoofStairs(Arena& arena, Vec2 foot, Vec2 head, float height) {
         for (const float z : {-low.z, low.z}) {
             std::vector<Vec3> rail;
             for (const float face : {z - 0.05f, z + 0.05f})
-                rail.insert(rail.end(), {{low.x, 0, face}, {low.x, kRail, face}, {high.x, 0, face}, {high.x, height + kRail, face}});
+                rail.insert(
+                    rail.end(),
+                    {{low.x, 0, face}, {low.x, kRail, face}, {high.x, 0, face}, {high.x, height + kRail, face}});
             arena.SolidHull(rail);
         }
     });
@@ -138,7 +147,8 @@ void StairHead(Arena& arena, Vec2 spot, float yaw, Color wall, Color door) {
         model.TaperedBox(kUp * (kSize.y + 0.56f), Vec2(1), Vec2(0), 0.8f, kRoofCopper.Shaded(1.08f));
         WindArrow(arena, kUp * (kSize.y + 1.25f), 0.8f);
         arena.At(Vec2(0, 1.02f), 0, [&] { HouseDoor(arena, 0, door); });
-        for (const float side : {90, 180, 270}) arena.At(Vec2(0), side, [&] { HouseWindow(arena, {0, 1.2f, 1}, door); });
+        for (const float side : {90, 180, 270})
+            arena.At(Vec2(0), side, [&] { HouseWindow(arena, {0, 1.2f, 1}, door); });
         arena.SolidBox({}, kSize);
     });
 }

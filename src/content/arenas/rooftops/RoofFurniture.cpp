@@ -43,7 +43,8 @@ void ChimneySmoke(Arena& arena, Vec3 mouth, float size) {
         for (float puff = 0; puff < 5; ++puff) {
             const Vec3 center{0.22f * puff * std::sin(puff), 0.15f + puff * (0.4f + 0.06f * puff), 0.1f * puff};
             const float radius = puff < 4 ? 0.14f + 0.08f * puff : 0.2f;
-            model.Ellipsoid(center * size, Vec3(1.15f, 0.85f, 1.15f) * (radius * size), Glowing(Rgb(0xf0e8e0), 0.6f), 7);
+            model.Ellipsoid(center * size, Vec3(1.15f, 0.85f, 1.15f) * (radius * size), Glowing(Rgb(0xf0e8e0), 0.6f),
+                            7);
         }
     });
 }
@@ -53,17 +54,19 @@ void Skylight(Arena& arena, Vec2 spot, float yaw, Vec2 size) {
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
         const Vec2 half = size / 2.0f - 0.1f;
-        Counter(arena, {}, 0, Raised(size, kKerb), kTownCream, kRoofLead);
+        BrickLedge(arena, AreaAt({}, size), kKerb, kRoofLead);
         model.TaperedBox(kUp * kKerb, half * 2.0f, {0, 2 * half.y}, kRise, Paint(Rgb(0x86b0c4), 0.25f, 0.7f));
         const Vec3 ridge = kUp * (kKerb + kRise), eaves{half.x, kKerb, 0};
         model.Box(ridge, {0.09f, 0.09f, size.y - 0.1f}, kTownCream);
         const auto bar = [&](float z) {
             model.MirrorX([&] { model.Beam(eaves + kForward * z, ridge + kForward * z, Vec2(0.05f), kTownCream); });
         };
+        model.MirrorZ([&] { model.Box({0, kKerb + kRise / 2, half.y}, {0.05f, kRise, 0.04f}, kTownCream); });
         bar(-half.y);
         ForBays(2 * half.y, 0.55f, [&](float z, float width) { bar(z + width / 2); });
         const Vec3 end = kForward * half.y, across = kRight * (2 * half.x);
-        arena.SolidHull({ridge - end, ridge + end, eaves - end, eaves + end, eaves - across - end, eaves - across + end});
+        arena.SolidHull(
+            {ridge - end, ridge + end, eaves - end, eaves + end, eaves - across - end, eaves - across + end});
     });
 }
 
@@ -97,7 +100,7 @@ void WashingLine(Arena& arena, Vec2 from, Vec2 to) {
     constexpr float kHeight = 2.35f;
     constexpr Color kLinen[] = {kTownCream, Rgb(0xa9c0cf), Rgb(0xdcb4a4), kTownCream, Rgb(0xd8c690)};
     const std::vector<Vec2> sheet{{-0.36f, 0}, {0.36f, 0}, {0.38f, -0.72f}, {0, -0.68f}, {-0.34f, -0.74f}};
-    const std::vector<Vec2> shirt{{-0.2f, 0},      {0.2f, 0},       {0.4f, -0.18f},  {0.3f, -0.28f},  {0.19f, -0.2f},
+    const std::vector<Vec2> shirt{{-0.2f, 0},     {0.2f, 0},       {0.4f, -0.18f},  {0.3f, -0.28f},  {0.19f, -0.2f},
                                   {0.2f, -0.56f}, {-0.2f, -0.56f}, {-0.19f, -0.2f}, {-0.3f, -0.28f}, {-0.4f, -0.18f}};
     const std::vector<Vec2> trousers{{-0.17f, 0}, {0.17f, 0},       {0.23f, -0.66f}, {0.06f, -0.66f},
                                      {0, -0.24f}, {-0.06f, -0.66f}, {-0.23f, -0.66f}};
@@ -123,10 +126,13 @@ void WaterTank(Arena& arena, Vec2 spot, float radius, float height, Color staves
     const float width = 2 * radius * std::tan(kPi / kStaves);
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
-        model.Around(kUp, kStaves, [&] { WallPanel(model, {0, height / 2, radius}, {width, height}, arena.Vary(staves, 0.1f)); });
+        model.Around(kUp, kStaves, [&] {
+            WallPanel(model, {0, height / 2, radius}, {width, height}, arena.Vary(staves, 0.1f));
+        });
         for (const float share : {0.0f, 0.25f, 0.55f, 0.85f})
             model.Cylinder(kUp * (share * height), radius * 1.02f + 0.02f, 0.04f * height, kHoopIron, kStaves);
-        model.Lathe(kUp * height, {{radius * 1.14f, 0}, {radius * 1.14f, 0.06f}, {0.1f, radius * 0.65f}}, kRoofCopper, 12);
+        model.Lathe(kUp * height, {{radius * 1.14f, 0}, {radius * 1.14f, 0.06f}, {0.1f, radius * 0.65f}}, kRoofCopper,
+                    12);
         model.Sphere(kUp * (height + radius * 0.65f + 0.08f), 0.13f, kOldBrass, 6);
         arena.SolidCylinder({}, radius, height);
     });

@@ -32,7 +32,7 @@ void RoofBalustrade(Arena& arena, const std::vector<Vec2>& path, Color color);
 /// A penthouse with windows, whose flat top is walked on.
 void RoofTerrace(Arena& arena, Area area, float height, Color wall, Color woodwork);
 /// Stairs with a stringer and a handrail on either side.
-void RoofStairs(Arena& arena, Vec2 foot, Vec2 head, float height);
+void RoofStairs(Arena& arena, Vec2 foot, Vec2 head, float height, Color brick);
 /// The hut over a staircase, 2 by 2.
 void StairHead(Arena& arena, Vec2 spot, float yaw, Color wall, Color door);
 

@@ -61,7 +61,9 @@ void WindPump(Arena& arena, Vec2 spot, float yaw) {
             wheel.Sphere({}, 0.22f, kOldBrass, 6);
             wheel.Around(kForward, 14, [&] {
                 const Paint paint = Glowing(blade++ % 2 ? kTownCream : Rgb(0xb8705c), 0.2f);
-                wheel.At({.Angles = {0, 20, 0}}, [&] { wheel.TaperedBox({}, {0.02f, 0.03f}, {0.55f, 0.03f}, 1.7f, paint); });
+                wheel.At({.Angles = {0, 20, 0}}, [&] {
+                    wheel.TaperedBox({}, {0.02f, 0.03f}, {0.55f, 0.03f}, 1.7f, paint);
+                });
             });
         });
     });
@@ -84,7 +86,9 @@ void Cistern(Arena& arena, Vec2 spot, Vec3 size) {
         const Vec3 gauge = kUp * (size.y * 0.55f);
         WallDisc(flat, gauge + kForward * 0.012f, 0.15f, kOldBrass);
         WallDisc(flat, gauge + kForward * 0.025f, 0.115f, kTownCream);
-        flat.At({gauge, {0, 0, arena.Chance.Float(-70, 70)}}, [&] { WallPanel(flat, {0, 0.04f, 0.037f}, {0.02f, 0.12f}, kTownIron); });
+        flat.At({gauge, {0, 0, arena.Chance.Float(-70, 70)}}, [&] {
+            WallPanel(flat, {0, 0.04f, 0.037f}, {0.02f, 0.12f}, kTownIron);
+        });
     });
     arena.SolidBox(Raised(spot), size);
 }
@@ -103,8 +107,8 @@ void Main(Arena& arena, const std::vector<Vec3>& path) {
 /// The pump house along the south side, whose gunners overlook the first half of the roof.
 void PumpHouse(Arena& arena) {
     RoofTerrace(arena, {{-7, -13}, {11, -9.8f}}, kTerrace, kPlaster, kDoors);
-    RoofStairs(arena, {15.4f, -11.8f}, {11, -11.8f}, kTerrace);
-    RoofStairs(arena, {-5.8f, -5.4f}, {-5.8f, -9.8f}, kTerrace);
+    RoofStairs(arena, {15.4f, -11.8f}, {11, -11.8f}, kTerrace, kYellowBrick);
+    RoofStairs(arena, {-5.8f, -5.4f}, {-5.8f, -9.8f}, kTerrace, kYellowBrick);
     arena.Above(kTerrace, [&] {
         IronRailing(arena, {11, -12.95f}, {-6.95f, -12.95f});
         IronRailing(arena, {-6.95f, -12.8f}, {-6.95f, -9.9f});
@@ -124,16 +128,28 @@ void WaterTowers(Arena& arena) {
     arena.Sky.ToSun = {-0.55f, 0.7f, 0.45f};
     arena.Sky.Clouds = 0.75f;
 
-    const TownStyle town{.Roofs = {Rgb(0x62707f), Rgb(0x587880), Rgb(0x7a8494), Rgb(0xa8705a)}, .Shops = 0, .Timbered = 0.1f};
+    const TownStyle town{
+        .Roofs = {Rgb(0x62707f), Rgb(0x587880), Rgb(0x7a8494), Rgb(0xa8705a)}, .Shops = 0, .Timbered = 0.1f};
     FlatRoof(arena,
-             {{-7, -13}, {-7, 6}, {0, 6}, {0, 10.5f}, {22, 10.5f}, {22, 6}, {27.5f, 6}, {27.5f, -8.5f}, {22, -8.5f}, {22, -13}},
+             {{-7, -13},
+              {-7, 6},
+              {0, 6},
+              {0, 10.5f},
+              {22, 10.5f},
+              {22, 6},
+              {27.5f, 6},
+              {27.5f, -8.5f},
+              {22, -8.5f},
+              {22, -13}},
              {.Piece = {1.7f, 0.6f}, .Main = Rgb(0x929ca0), .Shift = 0.5f}, kYellowBrick);
     TownBelow(arena, {{-7, -13}, {27.5f, 10.5f}}, town);
     TallNeighbour(arena, {{-7, 6}, {0, 10.5f}}, 180, 1, RoofShape::Mansard, town);
     Parapet(arena, {{-7, -9.5f}, {-7, 6}}, kYellowBrick);
-    Parapet(arena, {{0, 10.5f}, {22, 10.5f}, {22, 6}, {27.5f, 6}, {27.5f, -8.5f}, {22, -8.5f}, {22, -13}, {11.3f, -13}}, kYellowBrick);
+    Parapet(arena, {{0, 10.5f}, {22, 10.5f}, {22, 6}, {27.5f, 6}, {27.5f, -8.5f}, {22, -8.5f}, {22, -13}, {11.3f, -13}},
+            kYellowBrick);
     Pave(arena, {{-7, 0.2f}, {22, 1.7f}}, 0.03f, kDuckboards);
-    Pave(arena, {{11, -9.8f}, {12.5f, 0.2f}}, 0.03f, {.Piece = {0.25f, 1.6f}, .Main = kDuckboards.Main, .Shift = 0.37f});
+    Pave(arena, {{11, -9.8f}, {12.5f, 0.2f}}, 0.03f,
+         {.Piece = {0.25f, 1.6f}, .Main = kDuckboards.Main, .Shift = 0.37f});
     PumpHouse(arena);
 
     // The towers can be run under; the greatest closes the view from the start.
@@ -156,7 +172,8 @@ void WaterTowers(Arena& arena) {
     Cistern(arena, {20.05f, -4.8f}, {1.3f, 0.42f, 1});
     Crate(arena, {16.6f, 3.6f}, 12, {1.2f, 0.42f, 1});
     Table(arena, {-1.25f, 3.45f}, 0, {1.1f, 0.59f, 1.3f});
-    Platform(arena, AreaAt({5.35f, -0.56f}, Vec2(1.2f)), 0.17f, {.Piece = {0.4f, 0.4f}, .Main = kRoofBrick}, kRoofCoping);
+    Platform(arena, AreaAt({5.35f, -0.56f}, Vec2(1.2f)), 0.17f, {.Piece = {0.4f, 0.4f}, .Main = kRoofBrick},
+             kRoofCoping);
 
     StairHead(arena, {20.6f, 9.1f}, -90, kPlaster, kDoors);
     ChimneyStack(arena, {26.9f, -4.6f}, 90, 3, 2.2f, kYellowBrick);
