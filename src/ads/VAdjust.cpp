@@ -11,8 +11,28 @@ void LogTagged(std::string_view label, std::string_view text) {
     Log("[Attribution]: {}{}", label, text);
 }
 
-AttributionConfig::TextHandler LogAs(const char* label) {
-    return [label](const std::string& text) { LogTagged(label, text); };
+void EventSuccessCallback(const std::string& eventSuccessData) {
+    LogTagged("EventSuccessCallback:", eventSuccessData);
+}
+
+void EventFailureCallback(const std::string& eventFailureData) {
+    LogTagged("EventFailureCallback:", eventFailureData);
+}
+
+void SessionSuccessCallback(const std::string& sessionSuccessData) {
+    LogTagged("SessionSuccessCallback:", sessionSuccessData);
+}
+
+void SessionFailureCallback(const std::string& sessionFailureData) {
+    LogTagged("SessionFailureCallback:", sessionFailureData);
+}
+
+void DeferredDeeplinkCallback(const std::string& deeplinkURL) {
+    LogTagged("DeferredDeeplinkCallback:", deeplinkURL);
+}
+
+void AttributionChangedCallback(const AttributionRecord& /*attributionData*/) {
+    LogTagged("AttributionChangedCallback:", "AttributionRecord");
 }
 
 } // namespace
@@ -33,15 +53,14 @@ void VAdjust::OnStart() {
         .AppToken = mAppToken,
         .Environment = mDebug ? Sandbox : Production,
         .LogLevel = mDebug ? Verbose : Suppress,
-        .LogSink = LogAs(""),
+        .LogSink = [](const std::string& message) { LogTagged("", message); },
         .ReceiverName = Owner().Name,
-        .EventSuccess = LogAs("EventSuccessCallback:"),
-        .EventFailure = LogAs("EventFailureCallback:"),
-        .SessionSuccess = LogAs("SessionSuccessCallback:"),
-        .SessionFailure = LogAs("SessionFailureCallback:"),
-        .DeferredDeeplink = LogAs("DeferredDeeplinkCallback:"),
-        .AttributionChanged =
-            [](const AttributionRecord&) { LogTagged("AttributionChangedCallback:", "AttributionRecord"); },
+        .EventSuccess = EventSuccessCallback,
+        .EventFailure = EventFailureCallback,
+        .SessionSuccess = SessionSuccessCallback,
+        .SessionFailure = SessionFailureCallback,
+        .DeferredDeeplink = DeferredDeeplinkCallback,
+        .AttributionChanged = AttributionChangedCallback,
     });
     LogTagged("InitializeSdk:", Owner().Name);
 }

@@ -15,6 +15,12 @@ struct {
     std::string DataVersion = "null";
 } common;
 
+void _log(const char* eventName, const std::string& details) {
+    if (!common.IsDebug) return;
+    Log("[VEvent] [{}:] ServerUid:{} Version:{} UserId:{} DataVersion:{} {}", eventName, common.ServerUid, kAppVersion,
+        common.UserId, common.DataVersion, details);
+}
+
 /// `name` is the event's name in the settings and in the log.
 void TrackEvent(const char* name, AttributionEvent::Pairs parameters, const std::string& logDetails) {
     const std::string* token = Settings::Get().TokenOf(name);
@@ -26,10 +32,7 @@ void TrackEvent(const char* name, AttributionEvent::Pairs parameters, const std:
     parameters.emplace_back("ServerUid", common.ServerUid);
     parameters.emplace_back("DateVersion", "1");
     AttributionSdk::Get().Track({*token, std::move(parameters)});
-
-    if (!common.IsDebug) return;
-    Log("[VEvent] [{}:] ServerUid:{} Version:{} UserId:{} DataVersion:{} {}", name, common.ServerUid, kAppVersion,
-        common.UserId, common.DataVersion, logDetails);
+    _log(name, logDetails);
 }
 
 void TrackAd(const char* name, const std::string& place, const std::string& type, const std::string& unitId,

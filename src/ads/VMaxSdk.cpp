@@ -3,7 +3,6 @@
 #include "ads/VEvent.h"
 #include "engine/Log.h"
 #include "engine/scene/Scene.h"
-#include "services/AdSdk.h"
 
 namespace stillpoint::Vtk {
 namespace {
@@ -15,17 +14,8 @@ constexpr float kLongestRetry = 180;
 } // namespace
 
 VMaxSdk& VMaxSdk::Instance() {
-    static Ref<VMaxSdk> instance;
-    if (!instance) instance = Scene::Get().Create("VMaxSdk").Add<VMaxSdk>();
-    return *instance;
-}
-
-VMaxSdk::Unit VMaxSdk::MakeInterstitialUnit() {
-    return {"Interstitial", AdFormat::Interstitial, &VMaxSdk::LoadInterstitial};
-}
-
-VMaxSdk::Unit VMaxSdk::MakeRewardedUnit() {
-    return {"RewardedAd", AdFormat::Rewarded, &VMaxSdk::LoadRewardedAd};
+    if (!_instance) _instance = Scene::Get().Create("VMaxSdk").Add<VMaxSdk>();
+    return *_instance;
 }
 
 void VMaxSdk::OnStart() {
@@ -37,8 +27,8 @@ void VMaxSdk::OnAppPause(bool paused) {
 }
 
 void VMaxSdk::InitializeSdk(const VMaxSdkConfig& config) {
-    mInterstitial.Id = config.InterstitialId;
-    mRewarded.Id = config.RewardedAdId;
+    mInterstitialId = config.InterstitialId;
+    mRewardedAdId = config.RewardedAdId;
     mMinRewardTime = config.MinRewardTime;
     mRewardedAdToInterstitial = config.RewardedAdToInterstitial;
     mMaxRequestCount = config.MaxRequestCount;
@@ -105,8 +95,8 @@ void VMaxSdk::SetUsetId(const std::string& userId) {
 }
 
 VMaxSdk::Unit* VMaxSdk::UnitOf(const std::string& adUnitId) {
-    if (mInterstitial.Id == adUnitId) return &mInterstitial;
-    if (mRewarded.Id == adUnitId) return &mRewarded;
+    if (mInterstitialId == adUnitId) return &mInterstitial;
+    if (mRewardedAdId == adUnitId) return &mRewarded;
     return nullptr;
 }
 

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-
-namespace stillpoint {
-enum class AdFormat;
-struct AdInfo;
-} // namespace stillpoint
+#include "services/AdSdk.h"
 
 namespace stillpoint::Vtk {
 
@@ -56,21 +52,22 @@ public:
     void OnAppPause(bool paused) override;
 
 private:
+    /// Gathers the fields of one unit, so that what both units do is written once.
     struct Unit {
         /// The unit's word in the log, which never holds its id.
         const char* Name;
         AdFormat Format;
         void (VMaxSdk::*Load)();
-        std::optional<std::string> Id;
-        /// Failed loads in a row.
-        int RetryAttempt = 0;
-        /// Placement and close callback of the last show.
-        std::string DisplayId;
-        OnClosed Closed;
+        const std::optional<std::string>& Id;
+        int& RetryAttempt;
+        std::string& DisplayId;
+        OnClosed& Closed;
     };
 
-    static Unit MakeInterstitialUnit();
-    static Unit MakeRewardedUnit();
+    static inline Ref<VMaxSdk> _instance;
+
+    /// Unix time, to the nearest second.
+    static std::int64_t GetTimeStamp();
 
     void Subscribe();
     void SetVerboseLogging(bool enabled);
@@ -95,8 +92,16 @@ private:
     void OnAdRevenuePaidEvent(const AdInfo& adInfo);
     void OnAdReceivedRewardEvent(const AdInfo& adInfo, const std::string& reward);
 
-    Unit mInterstitial = MakeInterstitialUnit();
-    Unit mRewarded = MakeRewardedUnit();
+    std::optional<std::string> mInterstitialId;
+    std::optional<std::string> mRewardedAdId;
+    /// Failed loads in a row.
+    int mInterstitialRetryAttempt = 0;
+    int mRewardedAdRetryAttempt = 0;
+    /// The placement and the callbacks of each unit's last show.
+    std::string mInterstitialDisplayId;
+    std::string mRewardedAdDisplayId;
+    OnClosed mOnInterstitialClosed;
+    OnClosed mOnRewardedAdClosed;
     OnRewarded mOnRewarded;
     /// Unix seconds of the last rewarded show.
     std::int64_t mTimeStamp = 0;
@@ -105,6 +110,9 @@ private:
     bool mRewardedAdToInterstitial = true;
     bool mVerboseLogging = false;
     bool mIsInitialized = false;
+
+    Unit mInterstitial{"Interstitial", AdFormat::Interstitial, &VMaxSdk::LoadInterstitial, mInterstitialId, mInterstitialRetryAttempt, mInterstitialDisplayId, mOnInterstitialClosed};
+    Unit mRewarded{"RewardedAd", AdFormat::Rewarded, &VMaxSdk::LoadRewardedAd, mRewardedAdId, mRewardedAdRetryAttempt, mRewardedAdDisplayId, mOnRewardedAdClosed};
 };
 
 } // namespace stillpoint::Vtk

@@ -5,7 +5,6 @@
 #include "ads/VEvent.h"
 #include "ads/VMaxSdk.h"
 #include "engine/Host.h"
-#include "services/AdSdk.h"
 #include "services/FlagText.h"
 
 namespace stillpoint::Vtk {
@@ -19,9 +18,13 @@ void SendAdEvent(decltype(VEvent::EventAdShow)& send, const std::string& placeme
 
 } // namespace
 
+std::int64_t VMaxSdk::GetTimeStamp() {
+    return Host::Get().TimeStamp();
+}
+
 void VMaxSdk::ShowRewardedAd(const std::string& displayId, OnRewarded onRewarded, OnClosed onClose) {
     if (IsLoaded(mRewarded)) {
-        mTimeStamp = Host::Get().TimeStamp();
+        mTimeStamp = GetTimeStamp();
         mOnRewarded = std::move(onRewarded);
         Show(mRewarded, displayId, std::move(onClose));
     } else if (mRewardedAdToInterstitial) {
@@ -78,13 +81,13 @@ void VMaxSdk::OnAdReceivedRewardEvent(const AdInfo& adInfo, const std::string& r
     LogNotice("OnAdReceivedRewardEvent", adInfo, " Reward:" + reward);
     if (UnitOf(adInfo.AdUnitId) != &mRewarded) return;
 
-    const std::int64_t elapsed = Host::Get().TimeStamp() - mTimeStamp;
+    const std::int64_t elapsed = GetTimeStamp() - mTimeStamp;
     const bool isReward = elapsed >= mMinRewardTime;
     _log(fmt::format("RewardEvent:{} / {} {}", elapsed, mMinRewardTime, FlagText(isReward)));
     if (!mOnRewarded) return;
 
     // Both are taken first: the callback may start another show, which overwrites them.
-    const std::string placement = mRewarded.DisplayId;
+    const std::string placement = mRewardedAdDisplayId;
     std::exchange(mOnRewarded, nullptr)(isReward);
     if (isReward) SendAdEvent(VEvent::EventAdDone, placement, AdFormat::Rewarded, adInfo);
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "tables/NumberText.h"
 
 namespace stillpoint {
 namespace {
@@ -11,8 +11,8 @@ constexpr int kShortestSide = 120;
 constexpr int kLongestSide = 8192;
 
 bool ParseSide(std::string_view text, int& side) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    return error == std::errc() && end == text.data() + text.size() && side >= kShortestSide && side <= kLongestSide;
+    side = TryParse<int>(text).value_or(0);
+    return side >= kShortestSide && side <= kLongestSide;
 }
 
 void ParseSize(std::string_view text, Options& options) {

@@ -12,9 +12,9 @@ namespace {
 /// World sounds keep their full pitch down to a fifth of full speed.
 constexpr float kPitchPerTimeScale = 5;
 
-/// Null for an unknown name. The catalogue keeps what it has loaded.
-std::shared_ptr<const SoundClip> LoadAudioClip(const std::string& name) {
-    static const std::map<std::string, std::string> kAudioClipPath = {
+} // namespace
+
+const std::map<std::string, std::string> AudioManager::mAudioClipPath = {
         {"blind_box_1", "Audio/打开箱子1"},
         {"blind_box_2", "Audio/盒子旋转2"},
         {"blind_box_3", "Audio/获得界面3"},
@@ -49,14 +49,19 @@ std::shared_ptr<const SoundClip> LoadAudioClip(const std::string& name) {
         {"weapon_2_1_fire", "Audio/钞票枪"},
         {"weapon_1_2_attack", "Audio/激光剑"},
         {"enemy_knife_attack", "Audio/敌人音效"},
-    };
-    const auto entry = kAudioClipPath.find(name);
-    return entry == kAudioClipPath.end() ? nullptr : Catalogue::Get().Load<SoundClip>(entry->second);
+};
+
+std::shared_ptr<const SoundClip> AudioManager::LoadAudioClip(const std::string& name) {
+    const auto entry = mAudioClipPath.find(name);
+    return entry == mAudioClipPath.end() ? nullptr : Catalogue::Get().Load<SoundClip>(entry->second);
 }
 
-} // namespace
+AudioSource& AudioManager::GetTransformAudioSource(Object& object) {
+    AudioSource* const source = object.Get<AudioSource>();
+    return source ? *source : object.Add<AudioSource>();
+}
 
-void AudioManager::OnStart() {
+void AudioManager::_Init() {
     Owner().MakePersistent();
     instance = this;
 }
@@ -65,8 +70,9 @@ Object* AudioManager::PlaySound(const std::string& name, float spatialBlend, Vec
     if (mSoundMute) return nullptr;
     Object& sound = Scene::Get().Create("Sound:" + name);
     sound.SetPosition(position);
-    AudioSource& source = sound.Add<AudioSource>();
+    AudioSource& source = GetTransformAudioSource(sound);
     source.Clip = LoadAudioClip(name);
+    source.Volume = mSoundVolume;
     source.SpatialBlend = spatialBlend;
     source.Play();
     mAudioSource.emplace_back(source);
@@ -75,12 +81,13 @@ Object* AudioManager::PlaySound(const std::string& name, float spatialBlend, Vec
 
 void AudioManager::PlayBackgroundMusic(const std::string& name) {
     if (!mBackgroundMusicAudioSource) {
-        mBackgroundMusicAudioSource = Scene::Get().Create("BackgroundMusic").Add<AudioSource>();
+        mBackgroundMusicAudioSource = GetTransformAudioSource(Scene::Get().Create("BackgroundMusic"));
     }
     AudioSource& music = *mBackgroundMusicAudioSource;
     music.Stop();
     music.Clip = LoadAudioClip(name);
     music.Loop = true;
+    music.Volume = mBackgroundMusicVolume;
     if (!mBackgroundMusicMute) music.Play();
 }
 

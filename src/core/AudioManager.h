@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace stillpoint {
 
 class AudioSource;
+struct SoundClip;
 
 /// Plays the game's sounds and music by name, slows world sounds with time and follows the music setting.
 class AudioManager : public Component {
@@ -31,16 +33,27 @@ public:
     void SetBackgroundMusicMute(bool mute);
     void SetSoundMute(bool mute);
 
-    void OnStart() override;
+    void OnStart() override { _Init(); }
     void OnFrame() override;
 
 private:
+    /// From a sound's name to its path in the catalogue.
+    static const std::map<std::string, std::string> mAudioClipPath;
+
+    /// Null for an unknown name. The catalogue keeps what it has loaded.
+    static std::shared_ptr<const SoundClip> LoadAudioClip(const std::string& name);
+    /// The object's source, which is added when it has none.
+    static AudioSource& GetTransformAudioSource(Object& object);
+
+    void _Init();
     void FollowTimeScale();
     void RemoveSpentSounds();
     void FollowMusicSetting();
 
     Ref<AudioSource> mBackgroundMusicAudioSource;
     std::vector<Ref<AudioSource>> mAudioSource;
+    float mBackgroundMusicVolume = 1;
+    float mSoundVolume = 1;
     bool mBackgroundMusicMute = false;
     bool mSoundMute = false;
 };

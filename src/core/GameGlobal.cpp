@@ -4,7 +4,7 @@
 #include "ads/VAdjust.h"
 #include "ads/VMaxSdk.h"
 #include "core/AudioManager.h"
-#include "core/Text.h"
+#include "tables/NumberText.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +13,8 @@
 #include "services/FlagText.h"
 #include "services/Settings.h"
 #include "services/SocialSdk.h"
+#include "core/StoreKeys.h"
+#include "engine/scene/Prefab.h"
 
 namespace stillpoint {
 namespace {
@@ -61,13 +63,13 @@ void GameGlobal::OnStart() {
     Log("USE_DEBUG:false");
 
     const Store& store = Store::Get();
-    Music = store.GetInt("Music", 1) == 1;
-    Shock = store.GetInt("Shock", 1) == 1;
+    Music = store.GetInt(kMusicKey, 1) == 1;
+    Shock = store.GetInt(kShockKey, 1) == 1;
     // Started at once: a level that had to make this object goes on to play sounds.
     if (!AudioManager::instance) Scene::Get().Create("AudioManager").Add<AudioManager>().StartNow();
     Coin = StoredCoin();
-    PlayerName = store.GetString("GamePlayerName", "PLAYER");
-    PlayerCountry = store.GetString("GamePlayerCountry", "null");
+    PlayerName = store.GetString(kPlayerNameKey, "PLAYER");
+    PlayerCountry = store.GetString(kPlayerCountryKey, "null");
     LoadItems();
 }
 
@@ -120,14 +122,17 @@ void GameGlobal::ClearGameObjectList() {
 }
 
 Object& GameGlobal::CreateListed(const std::string& path) {
-    Object* object = Scene::Get().Instantiate(path);
-    if (!object) Fail("There is no template \"" + path + '"');
-    ObjectList.emplace_back(object);
-    return *object;
+    return *ObjectList.emplace_back(CreatePrefab(path));
 }
 
-Object& GameGlobal::OpenWindow(const std::string& name) {
-    return CreateListed("Prefabs/Menu/" + name);
+void GameGlobal::MenuToMap() {
+    mMenuToMap = true;
+    mMenuToMain = false;
+}
+
+void GameGlobal::MenuToMain() {
+    mMenuToMap = false;
+    mMenuToMain = true;
 }
 
 } // namespace stillpoint

@@ -15,7 +15,9 @@ class GameGlobal : public Component {
 public:
     /// Set in the start step.
     static inline Ref<GameGlobal> instance;
-    static constexpr bool IsAndroid = true;
+    /// False gives the plainer variant: no logo, no endless mode and no ranking. The game never changes it.
+    static inline bool IsAndroid = true;
+    static constexpr int kLevelsPerGrade = 5;
 
     /// Makes the object "GameGlobal". StartNow() on the result starts it at once.
     static GameGlobal& Create();
@@ -75,17 +77,19 @@ public:
 
     void SetWeaponLevel(const std::string& name, int level);
     int GetWeaponLevel(const std::string& name) const;
-    /// One grade for every five levels. The four candies share the level of "Weapon7_1".
+    /// The four candies share the level of "Weapon7_1".
     int GetWeaponGrade(const std::string& name) const;
 
     // Scene changes
 
+    /// Instantiates a template that must exist and appends it to ObjectList.
+    Object& CreateListed(const std::string& path);
     void ClearGameObjectList();
     /// Chooses the page that the menu scene opens next.
-    void MenuToMap() { mMenuTarget = MenuTarget::Map; }
-    void MenuToMain() { mMenuTarget = MenuTarget::Main; }
-    bool IsMenuToMap() const { return mMenuTarget == MenuTarget::Map; }
-    bool IsMenuToMain() const { return mMenuTarget == MenuTarget::Main; }
+    void MenuToMap();
+    void MenuToMain();
+    bool IsMenuToMap() const { return mMenuToMap; }
+    bool IsMenuToMain() const { return mMenuToMain; }
 
     // Windows (GameGlobalWindows.cpp)
 
@@ -122,18 +126,13 @@ public:
     void OnAppPause(bool paused) override;
 
 private:
-    enum class MenuTarget { None, Map, Main };
-
     /// Real seconds until the "active" event, and between "alive" events.
     static constexpr float kActivityInterval = 120;
 
-    /// Instantiates "Prefabs/Menu/" + name and appends it to ObjectList.
-    Object& OpenWindow(const std::string& name);
-    /// Instantiates a template that must exist and appends it to ObjectList.
-    Object& CreateListed(const std::string& path);
     void LoadItems();
 
-    MenuTarget mMenuTarget = MenuTarget::None;
+    bool mMenuToMap = false;
+    bool mMenuToMain = false;
     bool mFirstPause = true;
     float mActiveTimer = kActivityInterval;
     float mAliveTimer = kActivityInterval;

@@ -1,15 +1,13 @@
 #include <algorithm>
 
 #include "core/GameGlobal.h"
-#include "core/Text.h"
+#include "core/Split.h"
 #include "engine/Log.h"
 #include "engine/store/Store.h"
 #include "tables/GameData.h"
 
 namespace stillpoint {
 namespace {
-
-constexpr int kLevelsPerGrade = 5;
 
 constexpr const char* kDefaultWeapon = "Weapon0";
 constexpr const char* kDefaultEffect = "Effect1";

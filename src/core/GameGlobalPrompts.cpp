@@ -5,12 +5,11 @@
 #include "core/TipCanvas.h"
 #include "engine/Log.h"
 #include "engine/store/Store.h"
+#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {
 
-/// Not 0 once the rating prompt is offered no more.
-constexpr const char* kRatingOverKey = "ShowStoreScoreTip";
 /// The prompt comes once while each of these is the highest playable main level.
 constexpr int kFirstRatingLevel = 7;
 constexpr int kLastRatingLevel = 12;
@@ -21,7 +20,7 @@ constexpr int kPointsForPopUp = 3;
 } // namespace
 
 void GameGlobal::ShowTip(const std::string& text) {
-    OpenWindow("TipCanvas").Get<TipCanvas>()->SetText(text);
+    CreateListed("Prefabs/Menu/TipCanvas").Get<TipCanvas>()->SetText(text);
 }
 
 void GameGlobal::ShowNoAdTip() {
@@ -43,7 +42,7 @@ void GameGlobal::StoreScorePlayLevel() {
 
 void GameGlobal::ShowStoreScore() {
     Store& store = Store::Get();
-    if (store.GetInt("GameHelpMenu2") == 0 || store.GetInt(kRatingOverKey) != 0) return;
+    if (store.GetInt(kMenuHelp2DoneKey) == 0 || store.GetInt(kRatingOverKey) != 0) return;
     const int level = HighestMainLevel();
     if (level != kFirstRatingLevel && level != kLastRatingLevel) return;
     const std::string shownKey = fmt::format("ShowStoreScoreLevel_{}", level - 2);
@@ -51,7 +50,7 @@ void GameGlobal::ShowStoreScore() {
 
     if (level == kLastRatingLevel) store.SetInt(kRatingOverKey, 1);
     store.SetInt(shownKey, 1);
-    OpenWindow("StoreScore");
+    CreateListed("Prefabs/Menu/StoreScore");
 }
 
 void GameGlobal::IncPopUpAdCount(int count) {

@@ -10,15 +10,15 @@
 namespace stillpoint {
 
 void GameGlobal::ShowUnlockWeapon(const std::string& weaponName, OnWindowClosed callback) {
-    OpenWindow("UnlockWeapon").Get<UnlockWeapon>()->Init(weaponName, std::move(callback));
+    CreateListed("Prefabs/Menu/UnlockWeapon").Get<UnlockWeapon>()->Init(weaponName, std::move(callback));
 }
 
 void GameGlobal::ShowUnlockMainLevelTip(int index, OnWindowClosed callback) {
-    OpenWindow("UnlockMainLevelTip").Get<UnlockMainLevelTip>()->Init(index, std::move(callback));
+    CreateListed("Prefabs/Menu/UnlockMainLevelTip").Get<UnlockMainLevelTip>()->Init(index, std::move(callback));
 }
 
 void GameGlobal::ShowRewardCoin(int coin, OnWindowClosed callback) {
-    OpenWindow("RewardCoin").Get<RewardCoin>()->Init(coin, std::move(callback));
+    CreateListed("Prefabs/Menu/RewardCoin").Get<RewardCoin>()->Init(coin, std::move(callback));
 }
 
 void GameGlobal::ShowBlindBox(bool returnButton, OnBlindBoxOpen onBlindBoxOpen, OnWindowClosed callback) {
@@ -27,16 +27,16 @@ void GameGlobal::ShowBlindBox(bool returnButton, OnBlindBoxOpen onBlindBoxOpen, 
 
 void GameGlobal::ShowBlindBoxEx(bool returnButton, OnBlindBoxOpen onBlindBoxOpen, OnWindowClosed callback,
                                 OnBlindBoxOpenFinish onBlindBoxOpenFinish) {
-    BlindBox& box = *OpenWindow(IsAndroid ? "BlindBox" : "BlindBox_iOS").Get<BlindBox>();
+    BlindBox& box = *CreateListed(IsAndroid ? "Prefabs/Menu/BlindBox" : "Prefabs/Menu/BlindBox_iOS").Get<BlindBox>();
     box.Init(returnButton, std::move(onBlindBoxOpen), std::move(callback), std::move(onBlindBoxOpenFinish));
 }
 
 void GameGlobal::ShowRank(float time, OnWindowClosed callback) {
-    OpenWindow("WinRanking").Get<WinRanking>()->Init(PlayerName, PlayerCountry, time, std::move(callback));
+    CreateListed("Prefabs/Menu/WinRanking").Get<WinRanking>()->Init(PlayerName, PlayerCountry, time, std::move(callback));
 }
 
 void GameGlobal::ShowQuitGameTip(OnWindowClosed /*callback*/) {
-    OpenWindow("QuitGameTip");
+    CreateListed("Prefabs/Menu/QuitGameTip");
 }
 
 } // namespace stillpoint

@@ -37,7 +37,7 @@ std::map<std::string, std::string> MakeEnglish() {
         {"Avater2_name", "Default"},
         {"Avater3_name", "Tiger Skin"},
         {"Avater4_name", "Mask Skin"},
-        {"Avater5_name", "Tinker"},
+        {"Avater5_name", "Jinglewick"},
         {"weapon_upgrade_desc_1", "Increase attack speed"},
         {"weapon_upgrade_desc_2", "Increase the quantity of bullets"},
         {"weapon_upgrade_desc_3", "Increase the quantity and power of throwing weapon"},
@@ -55,9 +55,9 @@ std::map<std::string, std::string> MakeEnglish() {
 } // namespace
 
 std::string Language::Get(const std::string& key) {
-    static const std::map<std::string, std::string> kEnglish = MakeEnglish();
-    const auto entry = kEnglish.find(key);
-    return entry == kEnglish.end() ? "" : entry->second;
+    static const std::map<std::string, std::string> EN = MakeEnglish();
+    const auto entry = EN.find(key);
+    return entry == EN.end() ? "" : entry->second;
 }
 
 } // namespace stillpoint

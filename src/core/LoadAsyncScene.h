@@ -12,14 +12,16 @@ class Text;
 class LoadAsyncScene : public Component {
 public:
     Ref<Text> progress;
-    /// A scene may carry a bar, but only the text shows the progress.
+    /// The scene's bar, which the scene fills itself.
     Ref<Slider> slider;
+
+    /// The other way to begin, which the start step does not take: lets the last scene go and then loads.
+    void UnloadScene();
 
     void OnStart() override;
 
 private:
     Routine LoadScene();
-    void UnloadScene();
 
     /// From 0 to 1.
     float progressValue = 0;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Text.h"
+#include "core/Split.h"
 #include "engine/Log.h"
 #include "engine/store/Store.h"
+#include "tables/NumberText.h"
 
 namespace stillpoint {
 namespace {
@@ -39,7 +40,8 @@ std::string LocalLeaderboardItem::GetString() const {
 
 void LocalLeaderboard::Init(const std::string& name, int max) {
     mName = name;
-    mList.assign(max, {});
+    mMax = max;
+    mList.assign(mMax, {});
     const std::vector<std::string> rows = Split(Store::Get().GetString(StoreKey()), kRowEnd);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Log("str i:{}/{}", i, rows[i]);
@@ -56,7 +58,7 @@ bool LocalLeaderboard::AddScore(std::int64_t score, std::string name, std::strin
     const auto place = std::ranges::upper_bound(mList, row, RanksAbove);
     const bool kept = place != mList.end();
     mList.insert(place, row);
-    mList.pop_back();
+    mList.resize(mMax);
 
     std::string text;
     for (const LocalLeaderboardItem& item : mList) text += item.GetString() + kRowEnd;

@@ -42,6 +42,7 @@ private:
     std::string StoreKey() const { return mName + ":LocalLeaderboard"; }
 
     std::string mName;
+    int mMax = 10;
     std::vector<LocalLeaderboardItem> mList;
 };
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/store/Store.h"
+#include "core/StoreKeys.h"
 
 namespace stillpoint {
-
-constexpr const char* kUnlockMainLevelKey = "UnlockMainLevel";
 
 /// The highest main level that can be played, from 1, whatever a damaged save says.
 inline int HighestMainLevel() {

@@ -2,7 +2,7 @@
 
 #include "ads/GameEvent.h"
 #include "core/GameGlobal.h"
-#include "core/Text.h"
+#include "core/Split.h"
 #include "engine/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneLoader.h"

@@ -16,7 +16,7 @@ const Touch* TouchOf(int fingerId) {
 int TouchManager::IsTouch(const Rect& rect, bool isBegan) const {
     for (const Touch& touch : Input::Get().Touches()) {
         if (IsLockFingerId(touch.FingerId) || (isBegan && touch.Phase != TouchPhase::Began)) continue;
-        if (rect.Contains(touch.Position)) return touch.FingerId;
+        if (InRect(touch.Position, rect)) return touch.FingerId;
     }
     return -1;
 }

@@ -25,6 +25,8 @@ public:
     void TouchReset() { mFingerLock &= ~0b11111u; }
 
 private:
+    /// The bottom edge is the only one that lies outside.
+    static bool InRect(Vec2 point, const Rect& rect) { return rect.Contains(point); }
     static std::uint32_t BitOf(int id) { return 1u << (id & 31); }
 
     std::uint32_t mFingerLock = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Text.h"
+#include "tables/NumberText.h"
 #include "engine/store/Store.h"
 
 namespace stillpoint {

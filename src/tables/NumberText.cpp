@@ -1,6 +1,5 @@
 #include "tables/NumberText.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -9,13 +8,8 @@ namespace {
 
 template <class Number>
 Number Parse(std::string_view text) {
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) {
-        throw std::invalid_argument("Not a number: \"" + std::string(text) + '"');
-    }
-    return value;
+    if (const auto number = TryParse<Number>(text)) return *number;
+    throw std::invalid_argument("Not a number: \"" + std::string(text) + '"');
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "content/templates/LevelScene.h"
 #include "core/SceneLoadManager.h"
-#include "core/Text.h"
+#include "core/Split.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"

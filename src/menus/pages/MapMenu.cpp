@@ -86,7 +86,7 @@ void MapMenu::SetSelectedIndex(int index) {
         MessionReward->ShowAtNativeSize(weapon ? ItemPicturePath(*weapon) : "Images/jinbidui");
         StartButtonAdIcon->Owner().SetActive(false);
         const int price = GetMainLevelUnlockPrice(level);
-        if (price != 0) UnlockText->Value = GameGlobal::FormatCoin(price) + " Coins Unlock";
+        if (price != 0) UnlockText->Value = FormatCoin(price) + " Coins Unlock";
     }
     RewardX2Icon->Owner().SetActive(false);
     StartButtonText->Value = "GO";
@@ -104,6 +104,7 @@ void MapMenu::ToPoint(const Object& target) {
 }
 
 void MapMenu::Play() {
+    if (mIsLeaving) return;
     if (mSelectedIndex > 0) {
         PlayMain(mSelectedIndex - 1);
     } else if (mSelectedIndex < 0) {
@@ -116,6 +117,7 @@ void MapMenu::PlayMain(int index) {
         if (map) map->SetSelectedIndex(map->mSelectedIndex);
     };
     if (GetMainLevelUnlockPrice(index) == 0) {
+        mIsLeaving = true;
         SceneLoadManager::instance.LoadMainLevel(index);
     } else if (BuyMainLevel(index)) {
         showAsBought();
@@ -126,6 +128,7 @@ void MapMenu::PlayMain(int index) {
 
 void MapMenu::PlayBranch(int index) {
     if (BranchLevelFirst(index)) {
+        mIsLeaving = true;
         SceneLoadManager::instance.LoadBranchLevel(index);
         SetBranchLevelFirst(index);
     } else {
@@ -136,6 +139,10 @@ void MapMenu::PlayBranch(int index) {
 void MapMenu::BranchLevelShowAd(int index) {
     GameGlobal::instance->OfferRewardedAd("branch_level_in",
                                           [index] { SceneLoadManager::instance.LoadBranchLevel(index); });
+}
+
+std::string MapMenu::FormatCoin(double coin) {
+    return GameGlobal::FormatCoin(coin);
 }
 
 int MapMenu::GetMainLevelUnlockPrice(int index) {

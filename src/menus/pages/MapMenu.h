@@ -36,6 +36,7 @@ public:
     /// Scrolls a point to the middle of the view.
     void ToPoint(const Object& target);
 
+    static std::string FormatCoin(double coin);
     /// 0 for a level that is free or bought.
     static int GetMainLevelUnlockPrice(int index);
     static void SetMainLevelUnlock(int index);
@@ -59,6 +60,8 @@ private:
 
     /// 0 while nothing is selected.
     int mSelectedIndex = 0;
+    /// A level is about to load. A second finger on GO in that frame must not start it again.
+    bool mIsLeaving = false;
 };
 
 } // namespace stillpoint

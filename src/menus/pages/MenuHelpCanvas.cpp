@@ -11,6 +11,7 @@
 #include "menus/pages/MenuManager.h"
 #include "menus/pages/WarehouseMenu.h"
 #include "menus/windows/WeaponUpgrade.h"
+#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {
@@ -45,7 +46,7 @@ void MenuHelpCanvas::OpenMap() {
 
 void MenuHelpCanvas::StartFirstLevel() {
     SceneLoadManager::instance.LoadMainLevel(0);
-    Store::Get().SetInt(kHelp1DoneKey, 1);
+    Store::Get().SetInt(kMenuHelp1DoneKey, 1);
     GameEvent::NoobStart();
 }
 
@@ -79,9 +80,7 @@ void MenuHelpCanvas::StartHelp2_1() {
 
 void MenuHelpCanvas::OpenUpgrade() {
     Clear();
-    Object& window = CreateMenuPrefab("WeaponUpgrade");
-    GameGlobal::instance->ObjectList.emplace_back(window);
-    mUpgradeWindow = window.Get<WeaponUpgrade>();
+    mUpgradeWindow = GameGlobal::instance->CreateListed("Prefabs/Menu/WeaponUpgrade").Get<WeaponUpgrade>();
     mUpgradeWindow->Init(FirstRewardWeapon(), [] {});
     GameEvent::NoobIronpipe();
     PointAtWindowButton("Button", &MenuHelpCanvas::Equip);
@@ -108,7 +107,7 @@ void MenuHelpCanvas::StartHelp2_2() {
 void MenuHelpCanvas::Finish() {
     MenuManager::instance->ToMainMenu();
     Clear();
-    Store::Get().SetInt(kHelp2DoneKey, 1);
+    Store::Get().SetInt(kMenuHelp2DoneKey, 1);
     Owner().Destroy();
 }
 

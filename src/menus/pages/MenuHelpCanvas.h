@@ -9,9 +9,6 @@ class WeaponUpgrade;
 /// The two menu tutorials. Each step lays a copy of one real button over the dimmed page and points at it.
 class MenuHelpCanvas : public Component {
 public:
-    static constexpr const char* kHelp1DoneKey = "GameHelpMenu1";
-    static constexpr const char* kHelp2DoneKey = "GameHelpMenu2";
-
     /// The parent of the copies.
     Ref<Object> Content;
     /// Unturned, it points down at its pivot.

@@ -2,17 +2,18 @@
 
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 #include "menus/Items.h"
 #include "menus/pages/MenuHelpCanvas.h"
+#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {
 
 MenuHelpCanvas& CreateTutorial() {
-    return *Scene::Get().Instantiate("Prefabs/MenuHelpCanvas")->Get<MenuHelpCanvas>();
+    return *CreatePrefab("Prefabs/MenuHelpCanvas").Get<MenuHelpCanvas>();
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void MenuManager::ToCoverMenu() {
 
 void MenuManager::ToMainMenu() {
     ShowPage(MainMenu);
-    if (Store::Get().GetInt(MenuHelpCanvas::kHelp1DoneKey) == 0) {
+    if (Store::Get().GetInt(kMenuHelp1DoneKey) == 0) {
         CreateTutorial().StartHelp1();
     } else {
         GameGlobal::instance->ShowStoreScore();
@@ -54,7 +55,7 @@ void MenuManager::ToMainMenu() {
 void MenuManager::ToMapMenu() {
     ShowPage(MapMenu);
     GameGlobal& global = *GameGlobal::instance;
-    if (global.IsUnlockItem(FirstRewardWeapon()) && Store::Get().GetInt(MenuHelpCanvas::kHelp2DoneKey) == 0) {
+    if (global.IsUnlockItem(FirstRewardWeapon()) && Store::Get().GetInt(kMenuHelp2DoneKey) == 0) {
         CreateTutorial().StartHelp2();
     } else {
         global.ShowStoreScore();

@@ -5,6 +5,7 @@
 #include "menus/pages/WarehouseMenu.h"
 #include "menus/windows/UnlockItemTip.h"
 #include "menus/windows/WeaponUpgrade.h"
+#include "engine/scene/Prefab.h"
 
 namespace stillpoint {
 
@@ -47,7 +48,7 @@ void WarehouseItem::OnTap() {
         SelectedStatus();
         return;
     }
-    CreateMenuPrefab("UnlockItemTip").Get<UnlockItemTip>()->Init(ItemName, [slot = Ref<WarehouseItem>(this)] {
+    CreatePrefab("Prefabs/Menu/UnlockItemTip").Get<UnlockItemTip>()->Init(ItemName, [slot = Ref<WarehouseItem>(this)] {
         if (!slot) return;
         slot->FlushUnlock();
         if (slot->mIsUnlock) slot->SelectedStatus();
@@ -56,7 +57,7 @@ void WarehouseItem::OnTap() {
 
 void WarehouseItem::SelectedStatus() {
     if (WarehouseItemType == WarehouseItemTypeEnum::Weapon) {
-        CreateMenuPrefab("WeaponUpgrade").Get<WeaponUpgrade>()->Init(ItemName, [slot = Ref<WarehouseItem>(this)] {
+        CreatePrefab("Prefabs/Menu/WeaponUpgrade").Get<WeaponUpgrade>()->Init(ItemName, [slot = Ref<WarehouseItem>(this)] {
             if (slot) slot->FlushPage();
         });
         return;

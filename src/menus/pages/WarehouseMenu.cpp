@@ -15,7 +15,7 @@ void WarehouseMenu::InitItem(Object& tab) {
     for (WarehouseItem* slot : SlotsOf(tab)) slot->Init();
 }
 
-void WarehouseMenu::OnStart() {
+void WarehouseMenu::_Init() {
     for (const Ref<Object>& tab : {WeaponObject, EffectObject, AvaterObject}) InitItem(*tab);
     OnClickWithSound(*ReturnButton, [] { MenuManager::instance->ToMainMenu(); });
     for (const Ref<Button>& button : WeaponButtons) OnClickWithSound(*button, this, &WarehouseMenu::OpenWeapon);

@@ -29,12 +29,13 @@ public:
     /// Redraws the open tab's title and marks, and hands the stored selections to GameGlobal for the next level.
     void FlushSelected();
 
-    void OnStart() override;
+    void OnStart() override { _Init(); }
     void OnFrame() override;
 
 private:
     static void InitItem(Object& tab);
 
+    void _Init();
     void OpenTab(const Ref<Object>& shown);
 };
 

@@ -58,8 +58,7 @@ void ContinueMenu::ShowAd() {
     const auto onClose = [self] {
         if (self) self->mPause = false;
     };
-    mPause = true;
-    if (!GameGlobal::instance->OfferRewardedAd("continue", onEarned, onClose)) mPause = false;
+    if (GameGlobal::instance->OfferRewardedAd("continue", onEarned, onClose)) mPause = true;
 }
 
 void ContinueMenu::Revive() {

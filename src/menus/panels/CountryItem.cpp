@@ -2,6 +2,7 @@
 
 #include "menus/ButtonSound.h"
 #include "menus/panels/SettingMenu.h"
+#include "menus/Flags.h"
 
 namespace stillpoint {
 
@@ -23,11 +24,6 @@ void CountryItem::SetSelected(const std::string& code) {
 void CountryItem::OnClick() {
     Owner().GetInParents<SettingMenu>()->FlushCountrySelected(mCode);
     PlayButtonSound();
-}
-
-void ShowCountryFlag(Image& image, const std::string& code) {
-    image.Source = LoadPicture("Images/Country/" + code);
-    image.Owner().SetActive(image.Source != nullptr);
 }
 
 } // namespace stillpoint

@@ -31,7 +31,4 @@ private:
     std::string mCode;
 };
 
-/// Shows a country's flag in the image, or hides the image where there is none.
-void ShowCountryFlag(Image& image, const std::string& code);
-
 } // namespace stillpoint

@@ -1,7 +1,7 @@
 #include "menus/panels/SettingMenu.h"
 
 #include "core/GameGlobal.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Prefab.h"
 #include "engine/store/Store.h"
 #include "level/player/Player.h"
 #include "menus/ButtonSound.h"
@@ -9,12 +9,14 @@
 #include "menus/panels/GameMenu.h"
 #include "menus/panels/Panels.h"
 #include "tables/GameData.h"
+#include "core/StoreKeys.h"
+#include "menus/Flags.h"
 
 namespace stillpoint {
 namespace {
 
 void StoreName(const std::string& name) {
-    Store::Get().SetString("GamePlayerName", name);
+    Store::Get().SetString(kPlayerNameKey, name);
     GameGlobal::instance->PlayerName = name;
 }
 
@@ -40,7 +42,7 @@ void SettingMenu::FillCountryList() {
     CountryText->Value.clear();
     CountryImage->Owner().SetActive(false);
     for (const CountryEntry& country : GameData::CountryList) {
-        Object& row = *Scene::Get().Instantiate("Prefabs/Menu/CountryItem");
+        Object& row = CreatePrefab("Prefabs/Menu/CountryItem");
         row.Get<CountryItem>()->Init(std::string(country.Name), std::string(country.Code), country.Code == chosen);
         row.SetParent(CountryScrollViewContent.Get(), Keep::Local);
         if (country.Code == chosen) ShowCountry(country);
@@ -66,7 +68,7 @@ void SettingMenu::FlushCountrySelected(const std::string& selectedCode) {
     if (country == GameData::CountryList.end()) return;
     ShowCountry(*country);
     GameGlobal::instance->PlayerCountry = selectedCode;
-    Store::Get().SetString("GamePlayerCountry", selectedCode);
+    Store::Get().SetString(kPlayerCountryKey, selectedCode);
 }
 
 void SettingMenu::Pause() {
@@ -91,11 +93,11 @@ void SettingMenu::OnCloseClick() {
 }
 
 void SettingMenu::OnMusicClick() {
-    Flip(GameGlobal::instance->Music, "Music");
+    Flip(GameGlobal::instance->Music, kMusicKey);
 }
 
 void SettingMenu::OnShockClick() {
-    Flip(GameGlobal::instance->Shock, "Shock");
+    Flip(GameGlobal::instance->Shock, kShockKey);
 }
 
 void SettingMenu::OnNameClick() {

@@ -13,8 +13,6 @@ namespace stillpoint {
 namespace {
 
 constexpr const char* kScheduleKey = "BlindBoxSchedule";
-/// Boxes to a weapon.
-constexpr int kMaxSchedule = 20;
 /// Only a damaged save holds more; counting on from there must not overflow.
 constexpr int kLargestStoredSchedule = 1'000'000'000;
 constexpr float kRattleSeconds = 1;
@@ -30,24 +28,18 @@ void BlindBox::Init(bool returnButton, OnBlindBoxOpen onBlindBoxOpen, OnWindowCl
     mOnBlindBoxOpenFinish = std::move(onBlindBoxOpenFinish);
 }
 
-void BlindBox::OnStart() {
-    ReturnButton->OnClick.Add(this, &BlindBox::OnReturn);
+void BlindBox::_Init() {
+    ReturnButton->OnClick.Add<Window>(this, &Window::Conclude);
     OpenButton->OnClick.Add(this, &BlindBox::OnOpen);
     OpenButton->Owner().SetActive(true);
     OpenBox->SetActive(false);
     mNowSchedule = std::clamp(Store::Get().GetInt(kScheduleKey), 0, kLargestStoredSchedule);
-    SetSchedule(mNowSchedule, kMaxSchedule);
+    SetSchedule(mNowSchedule, mMaxSchedule);
     Schedule->SetActive(GetNextWeapon().has_value());
 }
 
 void BlindBox::OnFrame() {
     CoinText->Value = GameGlobal::instance->GetStringCoin();
-}
-
-void BlindBox::OnReturn() {
-    mOnWindowClosed();
-    PlayButtonSound();
-    Close();
 }
 
 void BlindBox::OnOpen() {
@@ -87,7 +79,7 @@ void BlindBox::_Reward() {
 
 void BlindBox::UnlockWeapon() {
     const std::optional<std::string> weapon = GetNextWeapon();
-    if (mNowSchedule < kMaxSchedule || !weapon) {
+    if (mNowSchedule < mMaxSchedule || !weapon) {
         Finish();
         return;
     }
@@ -106,7 +98,7 @@ void BlindBox::Finish() {
 void BlindBox::StoreSchedule(int nowSchedule) {
     mNowSchedule = nowSchedule;
     Store::Get().SetInt(kScheduleKey, mNowSchedule);
-    SetSchedule(mNowSchedule, kMaxSchedule);
+    SetSchedule(mNowSchedule, mMaxSchedule);
 }
 
 void BlindBox::SetSchedule(int nowSchedule, int maxSchedule) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/Callbacks.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Text.h"
 #include "menus/windows/Window.h"
@@ -34,14 +33,14 @@ public:
     static int CoinsForDraw(int draw);
     static std::string GetAnimationName(int coin);
 
-    void OnStart() override;
+    void OnStart() override { _Init(); }
     void OnFrame() override;
 
 private:
     static std::optional<std::string> GetNextWeapon();
     static int GetRewardCoin();
 
-    void OnReturn();
+    void _Init();
     void OnOpen();
     void Open();
     void _Box();
@@ -53,8 +52,9 @@ private:
 
     std::string mAnimationName;
     int mNextRewardCoin = 0;
+    /// Boxes to a weapon, and those opened since the last one.
+    int mMaxSchedule = 20;
     int mNowSchedule = 0;
-    OnWindowClosed mOnWindowClosed;
     OnBlindBoxOpen mOnBlindBoxOpen;
     OnBlindBoxOpenFinish mOnBlindBoxOpenFinish;
 };

@@ -6,13 +6,8 @@
 namespace stillpoint {
 
 void QuitGameTip::OnStart() {
-    PlayButton->OnClick.Add(this, &QuitGameTip::OnPlay);
+    PlayButton->OnClick.Add<Window>(this, &Window::Dismiss);
     QuitButton->OnClick.Add(this, &QuitGameTip::OnQuit);
-}
-
-void QuitGameTip::OnPlay() {
-    PlayButtonSound();
-    Close();
 }
 
 void QuitGameTip::OnQuit() {

@@ -13,7 +13,6 @@ public:
     void OnStart() override;
 
 private:
-    void OnPlay();
     void OnQuit();
 };
 

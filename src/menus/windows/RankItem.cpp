@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "menus/panels/CountryItem.h"
+#include "menus/Flags.h"
 
 namespace stillpoint {
 

@@ -1,7 +1,6 @@
 #include "menus/windows/RewardCoin.h"
 
 #include "core/GameGlobal.h"
-#include "menus/ButtonSound.h"
 
 namespace stillpoint {
 
@@ -11,13 +10,7 @@ void RewardCoin::Init(int coin, OnWindowClosed callback) {
 }
 
 void RewardCoin::OnStart() {
-    Button->OnClick.Add(this, &RewardCoin::OnButton);
-}
-
-void RewardCoin::OnButton() {
-    mOnWindowClosed();
-    PlayButtonSound();
-    Close();
+    Button->OnClick.Add<Window>(this, &Window::Conclude);
 }
 
 } // namespace stillpoint

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Callbacks.h"
 #include "engine/ui/Text.h"
 #include "menus/windows/Window.h"
 
@@ -16,11 +15,6 @@ public:
     void Init(int coin, OnWindowClosed callback);
 
     void OnStart() override;
-
-private:
-    void OnButton();
-
-    OnWindowClosed mOnWindowClosed;
 };
 
 } // namespace stillpoint

@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/store/Store.h"
 #include "menus/Marks.h"
+#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {
@@ -30,7 +31,7 @@ void StoreScore::SetStar(int count) {
 
 void StoreScore::OnSubmit() {
     if (mStarCount == 0) return;
-    Store::Get().SetInt("ShowStoreScoreTip", 1);
+    Store::Get().SetInt(kRatingOverKey, 1);
     if (mStarCount < kStarsForStore) {
         Table1->SetActive(false);
         Table2->SetActive(true);

@@ -36,9 +36,9 @@ void UnlockItemTip::Init(const std::string& name, OnWindowClosed callback) {
     }
 }
 
-void UnlockItemTip::OnStart() {
+void UnlockItemTip::_Init() {
     OkButton->OnClick.Add(this, &UnlockItemTip::OnOk);
-    NoButton->OnClick.Add(this, &UnlockItemTip::Dismiss);
+    NoButton->OnClick.Add<Window>(this, &Window::Conclude);
 }
 
 UnlockItemTip::UnlockType UnlockItemTip::GetUnlockType(const std::string& name) {
@@ -82,13 +82,7 @@ void UnlockItemTip::OnOk() {
             GameGlobal::instance->SetUnlockItem(mName);
             break;
     }
-    Dismiss();
-}
-
-void UnlockItemTip::Dismiss() {
-    mOnWindowClosed();
-    PlayButtonSound();
-    Close();
+    Conclude();
 }
 
 } // namespace stillpoint

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Callbacks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/windows/Window.h"
@@ -20,21 +19,20 @@ public:
 
     void Init(const std::string& name, OnWindowClosed callback);
 
-    void OnStart() override;
+    void OnStart() override { _Init(); }
 
 private:
     enum class UnlockType { None, BlindBox, Level, Coins };
 
     static UnlockType GetUnlockType(const std::string& name);
 
+    void _Init();
     int Price() const;
     bool IsAffordable() const;
     void FlushBuyButton();
     void ShowAdToBlindBox();
     void OnOk();
-    void Dismiss();
 
-    OnWindowClosed mOnWindowClosed;
     UnlockType mUnlockType = UnlockType::None;
     std::string mName;
 };

@@ -55,7 +55,7 @@ void UnlockMainLevelTip::_ShowNoButton() {
 
 void UnlockMainLevelTip::OnStart() {
     OkButton->OnClick.Add(this, &UnlockMainLevelTip::OnOk);
-    NoButton->OnClick.Add(this, &UnlockMainLevelTip::Dismiss);
+    NoButton->OnClick.Add<Window>(this, &Window::Dismiss);
 }
 
 void UnlockMainLevelTip::OnOk() {
@@ -67,11 +67,6 @@ void UnlockMainLevelTip::OnOk() {
         MapMenu::BranchLevelShowAd(mBranchIndex);
     }
     Dismiss();
-}
-
-void UnlockMainLevelTip::Dismiss() {
-    PlayButtonSound();
-    Close();
 }
 
 } // namespace stillpoint

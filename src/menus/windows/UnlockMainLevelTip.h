@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Callbacks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/windows/Window.h"
@@ -28,9 +27,7 @@ private:
     void ShowShortfall(int price);
     void _ShowNoButton();
     void OnOk();
-    void Dismiss();
 
-    OnWindowClosed mOnWindowClosed;
     int mIndex = 0;
     /// -1 while no branch level is open.
     int mBranchIndex = -1;

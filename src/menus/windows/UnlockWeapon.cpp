@@ -1,6 +1,5 @@
 #include "menus/windows/UnlockWeapon.h"
 
-#include "menus/ButtonSound.h"
 #include "menus/Items.h"
 
 namespace stillpoint {
@@ -12,13 +11,7 @@ void UnlockWeapon::Init(const std::string& weaponName, OnWindowClosed callback) 
 }
 
 void UnlockWeapon::OnStart() {
-    UnlockButton->OnClick.Add(this, &UnlockWeapon::OnButton);
-}
-
-void UnlockWeapon::OnButton() {
-    mOnWindowClosed();
-    PlayButtonSound();
-    Close();
+    UnlockButton->OnClick.Add<Window>(this, &Window::Conclude);
 }
 
 } // namespace stillpoint

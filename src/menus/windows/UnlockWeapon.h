@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Callbacks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/windows/Window.h"
@@ -19,11 +18,6 @@ public:
     void Init(const std::string& weaponName, OnWindowClosed callback);
 
     void OnStart() override;
-
-private:
-    void OnButton();
-
-    OnWindowClosed mOnWindowClosed;
 };
 
 } // namespace stillpoint

@@ -11,11 +11,6 @@
 #include "tables/GameData.h"
 
 namespace stillpoint {
-namespace {
-
-constexpr int kLevelsPerGrade = 5;
-
-} // namespace
 
 void WeaponUpgrade::Init(const std::string& weaponName, OnWindowClosed callback) {
     Icon->ShowAtNativeSize(ItemPicturePath(weaponName));
@@ -30,9 +25,9 @@ void WeaponUpgrade::Init(const std::string& weaponName, OnWindowClosed callback)
     FlushSchedule();
 }
 
-void WeaponUpgrade::OnStart() {
+void WeaponUpgrade::_Init() {
     OkButton->OnClick.Add(this, &WeaponUpgrade::OnOk);
-    NoButton->OnClick.Add(this, &WeaponUpgrade::OnNo);
+    NoButton->OnClick.Add<Window>(this, &Window::Conclude);
     SelectedButton->OnClick.Add(this, &WeaponUpgrade::OnSelected);
 }
 
@@ -40,8 +35,9 @@ void WeaponUpgrade::FlushSchedule() {
     const GameGlobal& global = *GameGlobal::instance;
     const int level = global.GetWeaponLevel(mName);
     LevelText->Value = "LV" + std::to_string(global.GetWeaponGrade(mName));
-    ShowFirst(ScheduleImage1, level % kLevelsPerGrade);
-    ShowOnly(ScheduleImage2, level % kLevelsPerGrade - 1);
+    const int steps = level % GameGlobal::kLevelsPerGrade;
+    ShowFirst(ScheduleImage1, steps);
+    ShowOnly(ScheduleImage2, steps - 1);
 
     if (level >= mMaxLevel) {
         AdIcon->SetActive(false);
@@ -84,15 +80,9 @@ void WeaponUpgrade::OnOk() {
     PlayButtonSound();
 }
 
-void WeaponUpgrade::OnNo() {
-    mOnWindowClosed();
-    PlayButtonSound();
-    Close();
-}
-
 void WeaponUpgrade::OnSelected() {
     GameGlobal::instance->SetSelectedWeaponItemEx(mName);
-    OnNo();
+    Conclude();
 }
 
 int WeaponUpgrade::GetPrice(const std::string& weaponName, int nowLevel) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Callbacks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/windows/Window.h"
@@ -33,22 +32,21 @@ public:
 
     void Init(const std::string& weaponName, OnWindowClosed callback);
 
-    void OnStart() override;
+    void OnStart() override { _Init(); }
 
 private:
     static int GetPrice(const std::string& weaponName, int nowLevel);
     /// What an upgrade improves: 0 speed, 1 bullets, 2 throws; -1 for the fists.
     static int GetWeaponIconIndex(const std::string& weaponName);
 
+    void _Init();
     void FlushSchedule();
     void Upgrade();
     void ShowAdToBlindBox();
     void OnOk();
-    void OnNo();
     void OnSelected();
 
     std::string mName;
-    OnWindowClosed mOnWindowClosed;
     int mMaxLevel = 30;
 };
 

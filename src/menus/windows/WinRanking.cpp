@@ -3,9 +3,9 @@
 #include "core/GameGlobal.h"
 #include "engine/scene/Random.h"
 #include "engine/store/Store.h"
-#include "menus/ButtonSound.h"
 #include "menus/StoredTime.h"
 #include "tables/GameData.h"
+#include "engine/scene/Prefab.h"
 
 namespace stillpoint {
 namespace {
@@ -70,7 +70,7 @@ void WinRanking::AddRows(const LocalLeaderboard& game, std::int64_t ownTag) {
     const GameGlobal& global = *GameGlobal::instance;
     int rank = 0;
     for (const LocalLeaderboardItem& row : game.GetList()) {
-        Object& item = CreateMenuPrefab("RankItem");
+        Object& item = CreatePrefab("Prefabs/Menu/RankItem");
         item.SetParent(Content.Get(), Keep::Local);
         item.Get<RankItem>()->Init(row.Tag == ownTag, std::to_string(++rank),
                                    row.Player ? global.PlayerCountry : row.Country,
@@ -99,13 +99,7 @@ void WinRanking::FlushLocalLeaderboard(LocalLeaderboard& game) {
 }
 
 void WinRanking::OnStart() {
-    CloseButton->OnClick.Add(this, &WinRanking::OnClose);
-}
-
-void WinRanking::OnClose() {
-    mOnWindowClosed();
-    PlayButtonSound();
-    Close();
+    CloseButton->OnClick.Add<Window>(this, &Window::Conclude);
 }
 
 } // namespace stillpoint

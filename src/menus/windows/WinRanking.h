@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Callbacks.h"
 #include "core/LocalLeaderboard.h"
 #include "menus/windows/RankItem.h"
 #include "menus/windows/Window.h"
@@ -26,9 +25,7 @@ private:
     static void FlushLocalLeaderboard(LocalLeaderboard& game);
 
     void AddRows(const LocalLeaderboard& game, std::int64_t ownTag);
-    void OnClose();
 
-    OnWindowClosed mOnWindowClosed;
 };
 
 } // namespace stillpoint

@@ -1,7 +1,6 @@
 #include "menus/windows/Window.h"
 
-#include "engine/Log.h"
-#include "engine/scene/Scene.h"
+#include "menus/ButtonSound.h"
 
 namespace stillpoint {
 
@@ -10,10 +9,14 @@ void Window::Close() {
     Owner().Destroy();
 }
 
-Object& CreateMenuPrefab(const std::string& name) {
-    Object* const object = Scene::Get().Instantiate("Prefabs/Menu/" + name);
-    if (!object) Fail("No menu template " + name);
-    return *object;
+void Window::Conclude() {
+    mOnWindowClosed();
+    Dismiss();
+}
+
+void Window::Dismiss() {
+    PlayButtonSound();
+    Close();
 }
 
 } // namespace stillpoint

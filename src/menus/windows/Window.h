@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Callbacks.h"
 #include "engine/ui/Button.h"
 
 namespace stillpoint {
@@ -11,9 +12,13 @@ public:
     Listeners<Object&> OnClosing;
 
     void Close();
-};
+    /// What most closing buttons do: tells the opener, sounds and closes.
+    void Conclude();
+    /// Sounds and closes without a word to the opener.
+    void Dismiss();
 
-/// Instantiates "Prefabs/Menu/" + name without listing it in GameGlobal::ObjectList.
-Object& CreateMenuPrefab(const std::string& name);
+protected:
+    OnWindowClosed mOnWindowClosed;
+};
 
 } // namespace stillpoint

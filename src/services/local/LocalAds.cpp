@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Time.h"
 #include "services/local/AdScreens.h"
 
@@ -21,11 +21,10 @@ const char* NameOf(AdFormat format) {
 /// Puts a screen over the game. It outlasts scene loads, which a reward may start while it is up.
 template <class Screen>
 Screen& Cover(const char* path) {
-    Object* screen = Scene::Get().Instantiate(path);
-    if (!screen) Fail(fmt::format("There is no template \"{}\"", path));
-    screen->MakePersistent();
+    Object& screen = CreatePrefab(path);
+    screen.MakePersistent();
     Engine::Get().SetCovered(true);
-    return *screen->Get<Screen>();
+    return *screen.Get<Screen>();
 }
 
 template <class Screen>

@@ -1,4 +1,4 @@
-#include "core/Text.h"
+#include "core/Split.h"
 
 namespace stillpoint {
 
