@@ -15,7 +15,9 @@ constexpr int kFollowedMainLevels = 5;
 
 /// The only events that can have a token, whatever else the settings name.
 std::set<std::string> FollowedEvents() {
-    std::set<std::string> names = {"FirstStart", "NoobStart", "NoobDouble", "NoobGet", "BranchStartFirst_1", "BranchStart_1", "BranchWin_1", "BranchDie_1", "BranchContinue_1", "UserActive", "UserAlive"};
+    std::set<std::string> names = {"FirstStart",         "NoobStart",     "NoobDouble",  "NoobGet",
+                                   "BranchStartFirst_1", "BranchStart_1", "BranchWin_1", "BranchDie_1",
+                                   "BranchContinue_1",   "UserActive",    "UserAlive"};
     for (int index = 1; index <= kFollowedMainLevels; ++index) {
         for (const char* prefix : {"MainStartFirst_", "MainStart_", "MainDie_", "MainWin_", "MainContinue_"}) {
             names.insert(prefix + std::to_string(index));

@@ -111,8 +111,12 @@ private:
     bool mVerboseLogging = false;
     bool mIsInitialized = false;
 
-    Unit mInterstitial{"Interstitial", AdFormat::Interstitial, &VMaxSdk::LoadInterstitial, mInterstitialId, mInterstitialRetryAttempt, mInterstitialDisplayId, mOnInterstitialClosed};
-    Unit mRewarded{"RewardedAd", AdFormat::Rewarded, &VMaxSdk::LoadRewardedAd, mRewardedAdId, mRewardedAdRetryAttempt, mRewardedAdDisplayId, mOnRewardedAdClosed};
+    Unit mInterstitial{"Interstitial",       AdFormat::Interstitial,    &VMaxSdk::LoadInterstitial,
+                       mInterstitialId,      mInterstitialRetryAttempt, mInterstitialDisplayId,
+                       mOnInterstitialClosed};
+    Unit mRewarded{"RewardedAd",       AdFormat::Rewarded,      &VMaxSdk::LoadRewardedAd,
+                   mRewardedAdId,      mRewardedAdRetryAttempt, mRewardedAdDisplayId,
+                   mOnRewardedAdClosed};
 };
 
 } // namespace stillpoint::Vtk

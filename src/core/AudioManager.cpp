@@ -15,45 +15,48 @@ constexpr float kPitchPerTimeScale = 5;
 } // namespace
 
 const std::map<std::string, std::string> AudioManager::mAudioClipPath = {
-        {"blind_box_1", "Audio/打开箱子1"},
-        {"blind_box_2", "Audio/盒子旋转2"},
-        {"blind_box_3", "Audio/获得界面3"},
-        {"effect2", "Audio/糖果击败特效 音效"},
-        {"weapon_upgrade", "Audio/武器升级音效"},
-        {"menu_bgm", "Audio/封面bgm"},
-        {"button", "Audio/按钮"},
-        {"win_buff", "Audio/胜利天赋选择界面"},
-        {"fail_continue", "Audio/失败复活界面"},
-        {"start", "Audio/进入游戏关卡开始"},
-        {"pick_up_1", "Audio/拾取武器的一瞬间"},
-        {"pick_up_weapon_1", "Audio/拾取刀到手里后播放"},
-        {"pick_up_weapon_23", "Audio/拾取枪到手里后播放"},
-        {"head_shot", "Audio/爆头"},
-        {"win", "Audio/you_win"},
-        {"buff", "Audio/buff界面"},
-        {"weapon_3_fire", "Audio/冲锋枪"},
-        {"weapon_3_fire_1", "Audio/步枪开枪"},
-        {"enemy_dead", "Audio/敌人被击碎"},
-        {"no_bullets", "Audio/开枪后上膛的声音"},
-        {"weapon_1_1", "Audio/砍1"},
-        {"weapon_1_2", "Audio/砍2"},
-        {"weapon_0_1", "Audio/拳1"},
-        {"weapon_0_2", "Audio/拳2"},
-        {"weapon_0_3", "Audio/拳3"},
-        {"weapon_throw", "Audio/扔东西"},
-        {"weapon_2_fire", "Audio/手枪"},
-        {"boom", "Audio/油桶爆炸"},
-        {"enemy_jump", "Audio/敌人跳跃"},
-        {"boss_ray", "Audio/boss激光发射"},
-        {"boss_hit", "Audio/boss被击中"},
-        {"weapon_2_1_fire", "Audio/钞票枪"},
-        {"weapon_1_2_attack", "Audio/激光剑"},
-        {"enemy_knife_attack", "Audio/敌人音效"},
+    {"blind_box_1", "Audio/打开箱子1"},
+    {"blind_box_2", "Audio/盒子旋转2"},
+    {"blind_box_3", "Audio/获得界面3"},
+    {"effect2", "Audio/糖果击败特效 音效"},
+    {"weapon_upgrade", "Audio/武器升级音效"},
+    {"menu_bgm", "Audio/封面bgm"},
+    {"button", "Audio/按钮"},
+    {"win_buff", "Audio/胜利天赋选择界面"},
+    {"fail_continue", "Audio/失败复活界面"},
+    {"start", "Audio/进入游戏关卡开始"},
+    {"pick_up_1", "Audio/拾取武器的一瞬间"},
+    {"pick_up_weapon_1", "Audio/拾取刀到手里后播放"},
+    {"pick_up_weapon_23", "Audio/拾取枪到手里后播放"},
+    {"head_shot", "Audio/爆头"},
+    {"win", "Audio/you_win"},
+    {"buff", "Audio/buff界面"},
+    {"weapon_3_fire", "Audio/冲锋枪"},
+    {"weapon_3_fire_1", "Audio/步枪开枪"},
+    {"enemy_dead", "Audio/敌人被击碎"},
+    {"no_bullets", "Audio/开枪后上膛的声音"},
+    {"weapon_1_1", "Audio/砍1"},
+    {"weapon_1_2", "Audio/砍2"},
+    {"weapon_0_1", "Audio/拳1"},
+    {"weapon_0_2", "Audio/拳2"},
+    {"weapon_0_3", "Audio/拳3"},
+    {"weapon_throw", "Audio/扔东西"},
+    {"weapon_2_fire", "Audio/手枪"},
+    {"boom", "Audio/油桶爆炸"},
+    {"enemy_jump", "Audio/敌人跳跃"},
+    {"boss_ray", "Audio/boss激光发射"},
+    {"boss_hit", "Audio/boss被击中"},
+    {"weapon_2_1_fire", "Audio/钞票枪"},
+    {"weapon_1_2_attack", "Audio/激光剑"},
+    {"enemy_knife_attack", "Audio/敌人音效"},
 };
 
 std::shared_ptr<const SoundClip> AudioManager::LoadAudioClip(const std::string& name) {
     const auto entry = mAudioClipPath.find(name);
-    return entry == mAudioClipPath.end() ? nullptr : Catalogue::Get().Load<SoundClip>(entry->second);
+    if (entry == mAudioClipPath.end()) return nullptr;
+    std::shared_ptr<const SoundClip>& clip = mAudioClips[name];
+    if (!clip) clip = Catalogue::Get().Load<SoundClip>(entry->second);
+    return clip;
 }
 
 AudioSource& AudioManager::GetTransformAudioSource(Object& object) {
@@ -127,8 +130,8 @@ void AudioManager::FollowTimeScale() {
 
 // One of each kind a frame, which spreads the work after a burst of sounds.
 void AudioManager::RemoveSpentSounds() {
-    const auto finished =
-        std::ranges::find_if(mAudioSource, [](const Ref<AudioSource>& source) { return source && !source->IsPlaying(); });
+    const auto finished = std::ranges::find_if(
+        mAudioSource, [](const Ref<AudioSource>& source) { return source && !source->IsPlaying(); });
     if (finished != mAudioSource.end()) {
         (*finished)->Owner().Destroy();
         mAudioSource.erase(finished);

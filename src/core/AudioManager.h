@@ -40,16 +40,18 @@ private:
     /// From a sound's name to its path in the catalogue.
     static const std::map<std::string, std::string> mAudioClipPath;
 
-    /// Null for an unknown name. The catalogue keeps what it has loaded.
-    static std::shared_ptr<const SoundClip> LoadAudioClip(const std::string& name);
     /// The object's source, which is added when it has none.
     static AudioSource& GetTransformAudioSource(Object& object);
 
     void _Init();
+    /// Null for an unknown name.
+    std::shared_ptr<const SoundClip> LoadAudioClip(const std::string& name);
     void FollowTimeScale();
     void RemoveSpentSounds();
     void FollowMusicSetting();
 
+    /// The clips loaded so far, by name.
+    std::map<std::string, std::shared_ptr<const SoundClip>> mAudioClips;
     Ref<AudioSource> mBackgroundMusicAudioSource;
     std::vector<Ref<AudioSource>> mAudioSource;
     float mBackgroundMusicVolume = 1;

@@ -4,17 +4,17 @@
 #include "ads/VAdjust.h"
 #include "ads/VMaxSdk.h"
 #include "core/AudioManager.h"
-#include "tables/NumberText.h"
+#include "core/StoreKeys.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 #include "services/FlagText.h"
 #include "services/Settings.h"
 #include "services/SocialSdk.h"
-#include "core/StoreKeys.h"
-#include "engine/scene/Prefab.h"
+#include "tables/NumberText.h"
 
 namespace stillpoint {
 namespace {
@@ -110,8 +110,13 @@ std::int64_t GameGlobal::GetTimeStamp() {
 }
 
 std::string GameGlobal::FormatTime(int time) {
-    if (time < 3600) return fmt::format("{:02}:{:02}", time / 60, time % 60);
-    return fmt::format("{:02}:{:02}:{:02}", time / 3600, time / 60 % 60, time % 60);
+    const auto twoDigits = [](int number) { return LeftZeroPad(std::to_string(number), 2); };
+    const std::string withinHour = twoDigits(time / 60 % 60) + ':' + twoDigits(time % 60);
+    return time < 3600 ? withinHour : twoDigits(time / 3600) + ':' + withinHour;
+}
+
+std::string GameGlobal::LeftZeroPad(const std::string& str, int length) {
+    return fmt::format("{:0>{}}", str, length);
 }
 
 void GameGlobal::ClearGameObjectList() {

@@ -129,6 +129,9 @@ private:
     /// Real seconds until the "active" event, and between "alive" events.
     static constexpr float kActivityInterval = 120;
 
+    /// A text that is long enough comes back unchanged.
+    static std::string LeftZeroPad(const std::string& str, int length);
+
     void LoadItems();
 
     bool mMenuToMap = false;

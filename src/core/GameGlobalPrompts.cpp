@@ -2,10 +2,10 @@
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
 #include "core/Progress.h"
+#include "core/StoreKeys.h"
 #include "core/TipCanvas.h"
 #include "engine/Log.h"
 #include "engine/store/Store.h"
-#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {

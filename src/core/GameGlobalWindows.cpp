@@ -32,7 +32,9 @@ void GameGlobal::ShowBlindBoxEx(bool returnButton, OnBlindBoxOpen onBlindBoxOpen
 }
 
 void GameGlobal::ShowRank(float time, OnWindowClosed callback) {
-    CreateListed("Prefabs/Menu/WinRanking").Get<WinRanking>()->Init(PlayerName, PlayerCountry, time, std::move(callback));
+    CreateListed("Prefabs/Menu/WinRanking")
+        .Get<WinRanking>()
+        ->Init(PlayerName, PlayerCountry, time, std::move(callback));
 }
 
 void GameGlobal::ShowQuitGameTip(OnWindowClosed /*callback*/) {

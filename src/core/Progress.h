@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/store/Store.h"
 #include "core/StoreKeys.h"
+#include "engine/store/Store.h"
 
 namespace stillpoint {
 

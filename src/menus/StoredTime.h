@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "tables/NumberText.h"
 #include "engine/store/Store.h"
+#include "tables/NumberText.h"
 
 namespace stillpoint {
 

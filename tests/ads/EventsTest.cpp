@@ -18,6 +18,8 @@ TEST(Events, FirstTimeEventsGoOncePerInstallationAndOnlyWithAToken) {
     TestGame game({.Saved = {{"GameEventFirst:NoobGet", -1}}, .FirstScene = ""});
     const auto sendAll = [&] {
         game.Boot();
+        // A token in the settings does not make another event one that is sent.
+        Settings::Get().EventTokens["NoobMove"] = "extra1";
         GameEvent::FirstStart();
         GameEvent::NoobGet();
         GameEvent::NoobMove();
@@ -33,6 +35,21 @@ TEST(Events, FirstTimeEventsGoOncePerInstallationAndOnlyWithAToken) {
 
     game.Restart();
     EXPECT_THAT(sendAll(), ElementsAre("MainWin_5", "BranchDie_1"));
+}
+
+TEST(Events, EveryAnalyticsTokenOfTheSettingsBelongsToAnEvent) {
+    TestGame game({.FirstScene = ""});
+    game.Boot();
+    using E = GameEvent;
+    for (const auto send : {E::FirstStart, E::NoobStart, E::NoobDouble, E::NoobGet, E::UserActive, E::UserAlive})
+        send();
+    for (const auto send : {E::MainStartFirst, E::MainStart, E::MainDie, E::MainWin, E::MainContinue,
+                            E::BranchStartFirst, E::BranchStart, E::BranchWin, E::BranchDie, E::BranchContinue}) {
+        for (int index = 0; index <= 6; ++index) send(index);
+    }
+    for (const auto& [name, token] : Settings::Get().EventTokens) {
+        EXPECT_EQ(game.Attribution->Count(name), name.starts_with("Event") ? 0 : 1) << name;
+    }
 }
 
 TEST(Events, AnAdEventCarriesItsParametersInOrder) {

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "content/screens/services/ServiceScreens.h"
 #include "core/GameGlobal.h"
 #include "core/SceneLoadManager.h"
-#include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
@@ -118,21 +116,6 @@ TEST_F(SceneLoadManagerTest, AWonBranchLevelEndsThroughABlindBoxOnTheMap) {
         return SceneLoader::Get().CurrentName() == "Menu";
     }));
     EXPECT_TRUE(GameGlobal::instance->IsMenuToMap());
-}
-
-TEST_F(SceneLoadManagerTest, TheLoadingScreenCountsUpAndThenGivesWay) {
-    const auto work = [] {};
-    Catalogue::Get().AddScene("Slow", {work, {work, work, work}});
-    loads.SceneName = "Slow";
-    SceneLoader::Get().Load(screens::kLoadingScene);
-    game.Step();
-
-    std::vector<std::string> shown;
-    game.Present = [&] { shown.push_back(ShownTexts().at(0)); };
-    ASSERT_TRUE(game.RunUntil([] { return SceneLoader::Get().CurrentName() == "Slow"; }));
-    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
-    EXPECT_THAT(shown, ElementsAre("0%", testing::AnyOf("29%", "30%"), testing::AnyOf("59%", "60%"), "100%"));
-    EXPECT_EQ(game.Logged->Count("completed:Slow"), 1);
 }
 
 } // namespace

@@ -33,6 +33,15 @@ void MenuGame::Tap(std::initializer_list<std::string_view> buttons) {
     }
 }
 
+void MenuGame::TapWithTwoFingers(std::string_view button) {
+    ASSERT_TRUE(FindButton(button)) << button;
+    const Vec2 place = CenterOf(*FindButton(button));
+    for (const int finger : {0, 1}) Touch.Down(finger, place);
+    Step();
+    for (const int finger : {0, 1}) Touch.Up(finger);
+    Step();
+}
+
 void MenuGame::OpenBox() {
     Tap("OpenButton");
     Run(3.5f);

@@ -18,6 +18,8 @@ public:
     /// cannot reach fails the test.
     void Tap(std::initializer_list<std::string_view> buttons);
     void Tap(std::string_view button) { Tap({button}); }
+    /// Both lift in the same frame, which is the last that this runs.
+    void TapWithTwoFingers(std::string_view button);
     /// Opens the box of the blind-box window that is up, and collects its coins.
     void OpenBox();
     /// Starts the game anew, and goes to the main page.

@@ -4,10 +4,12 @@
 #include "ads/GameEvent.h"
 #include "ads/VMaxSdk.h"
 #include "content/screens/kit/Kit.h"
+#include "core/AudioManager.h"
 #include "core/GameGlobal.h"
 #include "core/SceneLoadManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/Hearing.h"
 #include "support/TestGame.h"
 
 namespace stillpoint {
@@ -47,6 +49,27 @@ TEST_F(LocalAdsTest, ARewardedAdPaysAfterNineSecondsWhileTheGameStandsStill) {
     EXPECT_TRUE(IsReachable(beneath));
     EXPECT_EQ(game.Logged->Count("OnAppPause:True"), 1);
     EXPECT_EQ(game.Attribution->Count("EventOnApplicationResume"), 1);
+}
+
+TEST_F(LocalAdsTest, TheGameIsSilentUnderAnAdAndHeardAgainAfterIt) {
+    SoundDevice device(SoundDevice::Output::Loopback);
+    AudioManager::instance->PlayBackgroundMusic("menu_bgm");
+    game.Step();
+    ASSERT_GT(Listen(device, 1).Level(), 0.01f);
+
+    ASSERT_TRUE(Offer());
+    // As the click on the offer's button would.
+    AudioManager::instance->PlaySound("button");
+    game.Step();
+    EXPECT_LT(Listen(device, 1).Level(), 1e-4f);
+    // As a reward would, which arrives while the card is still up.
+    AudioManager::instance->PlaySound("win");
+    game.Run(1);
+    EXPECT_LT(Listen(device, 1).Level(), 1e-4f);
+
+    AudioManager::instance->StopAll();
+    ASSERT_TRUE(game.Touch.TapButton("AdCloseButton"));
+    EXPECT_GT(Listen(device, 1).Level(), 0.01f);
 }
 
 TEST_F(LocalAdsTest, ClosedEarlyItPaysNothingAndTheNextOneStartsFromTheBeginning) {

@@ -3,6 +3,7 @@
 #include "ads/GameEvent.h"
 #include "core/GameGlobal.h"
 #include "core/SceneLoadManager.h"
+#include "core/StoreKeys.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "menus/pages/MenuManager.h"
 #include "menus/pages/WarehouseMenu.h"
 #include "menus/windows/WeaponUpgrade.h"
-#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
+#include "core/StoreKeys.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 #include "menus/Items.h"
 #include "menus/pages/MenuHelpCanvas.h"
-#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {

@@ -1,11 +1,11 @@
 #include "menus/pages/WarehouseItem.h"
 
 #include "core/GameGlobal.h"
+#include "engine/scene/Prefab.h"
 #include "menus/ButtonSound.h"
 #include "menus/pages/WarehouseMenu.h"
 #include "menus/windows/UnlockItemTip.h"
 #include "menus/windows/WeaponUpgrade.h"
-#include "engine/scene/Prefab.h"
 
 namespace stillpoint {
 
@@ -57,9 +57,11 @@ void WarehouseItem::OnTap() {
 
 void WarehouseItem::SelectedStatus() {
     if (WarehouseItemType == WarehouseItemTypeEnum::Weapon) {
-        CreatePrefab("Prefabs/Menu/WeaponUpgrade").Get<WeaponUpgrade>()->Init(ItemName, [slot = Ref<WarehouseItem>(this)] {
-            if (slot) slot->FlushPage();
-        });
+        CreatePrefab("Prefabs/Menu/WeaponUpgrade")
+            .Get<WeaponUpgrade>()
+            ->Init(ItemName, [slot = Ref<WarehouseItem>(this)] {
+                if (slot) slot->FlushPage();
+            });
         return;
     }
     // An effect or a look is changed only by choosing another.

@@ -1,8 +1,8 @@
 #include "menus/panels/CountryItem.h"
 
 #include "menus/ButtonSound.h"
-#include "menus/panels/SettingMenu.h"
 #include "menus/Flags.h"
+#include "menus/panels/SettingMenu.h"
 
 namespace stillpoint {
 

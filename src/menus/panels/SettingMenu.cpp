@@ -1,16 +1,16 @@
 #include "menus/panels/SettingMenu.h"
 
 #include "core/GameGlobal.h"
+#include "core/StoreKeys.h"
 #include "engine/scene/Prefab.h"
 #include "engine/store/Store.h"
 #include "level/player/Player.h"
 #include "menus/ButtonSound.h"
+#include "menus/Flags.h"
 #include "menus/panels/CountryItem.h"
 #include "menus/panels/GameMenu.h"
 #include "menus/panels/Panels.h"
 #include "tables/GameData.h"
-#include "core/StoreKeys.h"
-#include "menus/Flags.h"
 
 namespace stillpoint {
 namespace {
@@ -23,6 +23,8 @@ void StoreName(const std::string& name) {
 } // namespace
 
 void SettingMenu::_Init() {
+    mMusic = GameGlobal::instance->Music;
+    mShock = GameGlobal::instance->Shock;
     ShowSwitches();
     Close->OnClick.Add(this, &SettingMenu::OnCloseClick);
     Music->OnClick.Add(this, &SettingMenu::OnMusicClick);
@@ -50,11 +52,10 @@ void SettingMenu::FillCountryList() {
 }
 
 void SettingMenu::ShowSwitches() {
-    const GameGlobal& global = *GameGlobal::instance;
-    MusicOn->SetActive(global.Music);
-    MusicOff->SetActive(!global.Music);
-    ShockOn->SetActive(global.Shock);
-    ShockOff->SetActive(!global.Shock);
+    MusicOn->SetActive(mMusic);
+    MusicOff->SetActive(!mMusic);
+    ShockOn->SetActive(mShock);
+    ShockOff->SetActive(!mShock);
 }
 
 void SettingMenu::ShowCountry(const CountryEntry& country) {
@@ -75,8 +76,8 @@ void SettingMenu::Pause() {
     Player::instance->GamePause = false;
 }
 
-void SettingMenu::Flip(bool& setting, const char* key) {
-    setting = !setting;
+void SettingMenu::Flip(bool& shown, bool& setting, const char* key) {
+    setting = shown = !shown;
     ShowSwitches();
     Store::Get().SetInt(key, setting ? 1 : 0);
     PlayButtonSound();
@@ -93,11 +94,11 @@ void SettingMenu::OnCloseClick() {
 }
 
 void SettingMenu::OnMusicClick() {
-    Flip(GameGlobal::instance->Music, kMusicKey);
+    Flip(mMusic, GameGlobal::instance->Music, kMusicKey);
 }
 
 void SettingMenu::OnShockClick() {
-    Flip(GameGlobal::instance->Shock, kShockKey);
+    Flip(mShock, GameGlobal::instance->Shock, kShockKey);
 }
 
 void SettingMenu::OnNameClick() {

@@ -47,13 +47,17 @@ private:
     void FillCountryList();
     void ShowSwitches();
     void ShowCountry(const CountryEntry& country);
-    void Flip(bool& setting, const char* key);
+    void Flip(bool& shown, bool& setting, const char* key);
     void OnCloseClick();
     void OnMusicClick();
     void OnShockClick();
     void OnNameClick();
     void OnCountryClick();
     void OnQuitClick();
+
+    /// What the switches show.
+    bool mMusic = false;
+    bool mShock = false;
 };
 
 } // namespace stillpoint

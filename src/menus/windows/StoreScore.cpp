@@ -1,9 +1,9 @@
 #include "menus/windows/StoreScore.h"
 
+#include "core/StoreKeys.h"
 #include "engine/Host.h"
 #include "engine/store/Store.h"
 #include "menus/Marks.h"
-#include "core/StoreKeys.h"
 
 namespace stillpoint {
 namespace {

@@ -1,11 +1,11 @@
 #include "menus/windows/WinRanking.h"
 
 #include "core/GameGlobal.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Random.h"
 #include "engine/store/Store.h"
 #include "menus/StoredTime.h"
 #include "tables/GameData.h"
-#include "engine/scene/Prefab.h"
 
 namespace stillpoint {
 namespace {

@@ -25,7 +25,6 @@ private:
     static void FlushLocalLeaderboard(LocalLeaderboard& game);
 
     void AddRows(const LocalLeaderboard& game, std::int64_t ownTag);
-
 };
 
 } // namespace stillpoint

@@ -133,8 +133,8 @@ std::string LocalAds::Report() const {
     constexpr const char* kStateNames[] = {"idle", "loading", "ready", "showing"};
     std::string report = fmt::format("Provider: house ads, {}", mInitialized ? "initialised" : "not initialised");
     for (const auto& [id, unit] : mUnits) {
-        report += fmt::format("\n{}: {}, {} shown", NameOf(unit.Format), kStateNames[static_cast<int>(unit.Now)],
-                              unit.Shown);
+        report +=
+            fmt::format("\n{}: {}, {} shown", NameOf(unit.Format), kStateNames[static_cast<int>(unit.Now)], unit.Shown);
     }
     return mUnits.empty() ? report + "\nNo unit has been loaded" : report;
 }

@@ -124,5 +124,14 @@ TEST(Map, OnlyTheFirstEntryIntoABranchIsFree) {
     EXPECT_FALSE(MapMenu::instance->StartButtonAdIcon->IsRunning());
 }
 
+TEST(Map, TwoFingersOnGoEnterABranchOnceAndWithoutAnAd) {
+    MenuGame game({.Saved = {{"UnlockMainLevel", 4}}});
+    game.Tap({"MapButton", "Branch1"});
+    game.TapWithTwoFingers("GO");
+    game.Run(1);
+    EXPECT_EQ(game.Attribution->Count("BranchStart_1"), 1);
+    EXPECT_EQ(game.Ads->RewardedUnit.ShowCount, 0);
+}
+
 } // namespace
 } // namespace stillpoint

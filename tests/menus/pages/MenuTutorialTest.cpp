@@ -53,6 +53,7 @@ TEST(MenuTutorial, LeadsANewPlayerThroughLevelOneAndBackToTheMapWithCoins) {
     game.Run(1);
     game.Tap("GetButton");
     ASSERT_TRUE(game.RunUntil([] { return IsShown("MapMenu"); }));
+    EXPECT_EQ(game.Attribution->Count("NoobGet"), 1);
     const double earned = Coins();
     EXPECT_GE(earned, 150);
     game.Step();

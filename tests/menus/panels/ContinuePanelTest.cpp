@@ -58,11 +58,22 @@ TEST_F(ContinuePanelTest, GivingUpShowsAnInterstitialAndALateRewardRevivesNobody
     EXPECT_EQ(Player::instance->GetHP(), 0);
 }
 
+TEST_F(ContinuePanelTest, WithThePopUpOnTheInterstitialWaitsForTheMap) {
+    game.StartMainLevel(1);
+    Global().IsPopUpAd = true;
+    PassOpeningAndDie();
+    Press("NoButton");
+    EXPECT_EQ(game.Ads->InterstitialUnit.ShowCount, 0);
+    game.Run(2);
+    EXPECT_EQ(game.Attribution->Count("EventAdShow pop_up Interstital"), 1);
+}
+
 TEST_F(ContinuePanelTest, ABranchLevelWaitsWithoutLimit) {
     game.StartBranchLevel(0);
     PassOpeningAndDie();
     game.Run(20);
     Press("NoButton", 2.5f);
+    EXPECT_EQ(game.Attribution->Count("BranchDie_1"), 1);
     EXPECT_TRUE(IsInMenu() && Global().IsMenuToMap());
     EXPECT_EQ(game.Ads->InterstitialUnit.ShowCount, 0);
 }
@@ -73,12 +84,23 @@ TEST_F(ContinuePanelTest, GivingUpAnEndlessRunPaysFourfoldForAnAdAndShowsTheRank
     PassOpeningAndDie();
     Press("NoButton");
     Press("GET X 4 200");
+    const int milliseconds = static_cast<int>(Player::instance->GameTimer * 1000);
+    ASSERT_GT(milliseconds, 0);
     EXPECT_EQ(Global().Coin, 200);
     ASSERT_EQ(Scene::Get().Running<WinRanking>().size(), 1u);
+    const auto pinnedTime = [] { return Scene::Get().Running<WinRanking>().at(0)->PlayerRank->TimeText->Value; };
+    const std::string survived = pinnedTime();
+    EXPECT_EQ(survived, fmt::format("00:00:{:02}:{:03}", milliseconds / 1000, milliseconds % 1000));
     ASSERT_EQ(ReachableButtons().size(), 1u);
-    game.Touch.Tap(*ReachableButtons()[0]);
-    game.Run(1);
+    Press("CloseButton", 1);
     EXPECT_TRUE(IsInMenu() && Global().IsMenuToMain());
+
+    game.Restart();
+    game.Boot();
+    Press("START", 2);
+    Press("LeaderboardButton");
+    EXPECT_EQ(pinnedTime(), survived);
+    EXPECT_EQ(Global().Coin, 200);
 }
 
 TEST_F(ContinuePanelTest, AnEndlessRunWhoseCountRunsOutReturnsToTheMainPage) {

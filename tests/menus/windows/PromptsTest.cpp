@@ -59,21 +59,5 @@ TEST(QuitTip, LeadsBackToThePageThatTheLevelWasStartedFrom) {
     }
 }
 
-TEST(Windows, OneThatIsFadingOutTakesNoTouchAndActsOnlyOnce) {
-    MenuGame game;
-    int calls = 0;
-    GameGlobal::instance->ShowRewardCoin(100, [&] { ++calls; });
-    game.Run(0.4f);
-    const Vec2 collect = CenterOf(*FindButton("CollectButton"));
-    for (const int finger : {0, 1}) game.Touch.Down(finger, collect);
-    game.Step();
-    for (const int finger : {0, 1}) game.Touch.Up(finger);
-    game.Step();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(FindButton("MapButton"));
-    game.Run(0.3f);
-    EXPECT_FALSE(IsTextShown("COLLECT"));
-}
-
 } // namespace
 } // namespace stillpoint

@@ -7,6 +7,7 @@
 #include "core/TipCanvas.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "services/local/AdScreens.h"
 #include "services/local/LocalAds.h"
 
@@ -23,6 +24,14 @@ void BuildTip(Object& root) {
     tip.TipText = AddLabel(pill, "Text", Stretched(28, 0, 28, 0), "", kHeadingSize);
 }
 
+/// Fills the bar on its object as the background load goes on.
+class LoadingBar : public Component {
+public:
+    void OnFrame() override {
+        Owner().Get<Slider>()->SetValue(SceneLoader::Get().Progress() / SceneLoader::kReadyProgress);
+    }
+};
+
 void BuildLoadingScene() {
     Object& root = Scene::Get().Create("Loading");
     root.Add<Canvas>(order::kLoading);
@@ -30,7 +39,11 @@ void BuildLoadingScene() {
     AddImage(root, "Glow", Centered({0, 50}, {760, 760}), "Kit/Glow", kTeal);
     AddCog(root, Centered({-46, 70}, {180, 180}), 60);
     AddCog(root, Centered({84, 10}, {120, 120}), -90);
-    root.Add<LoadAsyncScene>().progress = AddHeadline(root, "Progress", Centered({0, -120}, {400, 60}), "");
+
+    LoadAsyncScene& loading = root.Add<LoadAsyncScene>();
+    loading.progress = AddHeadline(root, "Progress", Centered({0, -120}, {400, 60}), "");
+    loading.slider = AddProgressBar(root, "Bar", Centered({0, -190}, {520, 36}));
+    loading.slider->Owner().Add<LoadingBar>();
 }
 
 void BuildFrameRateOverlay(Object& root) {
