@@ -5,10 +5,10 @@
 
 #include "core/GameGlobal.h"
 #include "core/Progress.h"
+#include "core/StoreKeys.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/SaveFile.h"
 #include "menus/pages/MapMenu.h"
-#include "menus/pages/MenuHelpCanvas.h"
 #include "menus/windows/RankItem.h"
 #include "menus/windows/WinRanking.h"
 #include "playtest/Commands.h"
@@ -57,7 +57,7 @@ void PlayMainLevels(bot::Bot& bot) {
         WinAndCollect(bot, fmt::format("main-{:02}", level));
         Require(HighestMainLevel() == level + 1, "The win did not open the next level");
     }
-    for (const char* key : {MenuHelpCanvas::kHelp1DoneKey, MenuHelpCanvas::kHelp2DoneKey}) {
+    for (const char* key : {kMenuHelp1DoneKey, kMenuHelp2DoneKey}) {
         Require(Store::Get().GetInt(key) == 1, "A menu tutorial was not played");
     }
 }

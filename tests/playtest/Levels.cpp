@@ -4,8 +4,8 @@
 
 #include "core/Progress.h"
 #include "core/SceneLoadManager.h"
+#include "core/StoreKeys.h"
 #include "levels/branch/BranchLevelData.h"
-#include "menus/pages/MenuHelpCanvas.h"
 #include "playtest/Commands.h"
 #include "playtest/bot/Bot.h"
 
@@ -31,8 +31,8 @@ StoreValues SaveAt(int level) {
     return {
         {kUnlockMainLevelKey, level},
         {"GameCoin", std::to_string(GameData::MainLevelUnlockPrice.at(level - 1))},
-        {MenuHelpCanvas::kHelp1DoneKey, 1},
-        {MenuHelpCanvas::kHelp2DoneKey, 1},
+        {kMenuHelp1DoneKey, 1},
+        {kMenuHelp2DoneKey, 1},
     };
 }
 
