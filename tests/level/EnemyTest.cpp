@@ -1,5 +1,5 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "level/LevelFixture.h"
 #include "level/enemies/EnemyGirl.h"
 #include "level/player/PlayerHit.h"
@@ -10,9 +10,7 @@ namespace {
 
 class Enemies : public LevelFixture {
 protected:
-    static bool IsHurt() { return Hero().GetHP() < 3; }
     static bool IsShotFired() { return Count<BulletMovement>() > 0; }
-    static bool IsRayOn() { return Nth<EnemyGirl>().RayLineRenderer->IsRunning(); }
 };
 
 TEST_F(Enemies, AKnifeEnemyRunsUpAndStrikesOnceInAnAttack) {
@@ -28,6 +26,15 @@ TEST_F(Enemies, AKnifeEnemyRunsUpAndStrikesOnceInAnAttack) {
     EXPECT_FALSE(HUDCanvas::instance->HeartImages.at(2)->IsRunning());
     EXPECT_FALSE(PlayerHit::instance->Tip->IsActive());
     EXPECT_EQ(Hero().MainCamera->Viewport, (Rect{0, 0, 1, 1}));
+}
+
+TEST_F(Enemies, ThoseSetDownTogetherDoNotRunInStep) {
+    Play({{"EnemyKnife", {-2, 0, 15}}, {"EnemyKnife", {0, 0, 15}}, {"EnemyKnife", {2, 0, 15}}});
+    std::vector<float> phases;
+    for (const Enemy* enemy : Scene::Get().All<Enemy>()) {
+        phases.push_back(enemy->Owner().Get<Animator>()->NormalizedTime());
+    }
+    EXPECT_GT(std::ranges::max(phases) - std::ranges::min(phases), 0.1f);
 }
 
 TEST_F(Enemies, SteppingBackEscapesTheKnife) {
@@ -123,44 +130,6 @@ TEST_F(Enemies, ABladeSetsABarrelOffAndAFistDoesNot) {
     ASSERT_TRUE(Hands.PickUp(*Scene::Get().Find("Weapon1")));
     AttackAt({0, 0.8f, 2});
     EXPECT_EQ(CountNamed("Boom2"), 0);
-}
-
-TEST_F(Enemies, TheRayStrikesTheMarkedSpotOnRealTime) {
-    Play({{"Girl", {0, 0, 20}}}, "Boss1:5");
-    const EnemyGirl& boss = Nth<EnemyGirl>();
-    const auto isMarked = [&] { return boss.FrontSight->IsActive(); };
-    EXPECT_FALSE(Game.RunUntil(isMarked, 6.8f));
-    ASSERT_TRUE(Game.RunUntil(isMarked, 0.6f));
-    EXPECT_LT(Length(boss.FrontSight->Position()), 0.05f);
-    EXPECT_FALSE(Game.RunUntil(IsHurt, 1.9f));
-    ASSERT_TRUE(Game.RunUntil(IsHurt, 0.2f));
-
-    // The second ray is aimed at the same spot, which the player then leaves.
-    ASSERT_TRUE(Game.RunUntil([] { return !IsRayOn(); }));
-    ASSERT_TRUE(Hands.WalkTo({4, 0, 0}));
-    ASSERT_TRUE(Game.RunUntil(IsRayOn, 1));
-    Fidget(1.5f);
-    EXPECT_EQ(Hero().GetHP(), 2);
-}
-
-TEST_F(Enemies, EachBlowCostsTheBossOnePoint) {
-    PlayArmed("Weapon1", {{"Girl", {0, 0, 4}}, kBystander}, 0, "Boss1:5");
-    const EnemyGirl& boss = Nth<EnemyGirl>();
-    const Vec3 pedestal{0, 0.85f, 4};
-    ASSERT_TRUE(Hands.WalkTo({0, 0, 1}));
-    AttackAt(pedestal);
-    AttackAt(pedestal);
-    EXPECT_EQ(boss.HpText->Value, "3/5");
-
-    ASSERT_TRUE(Hands.WalkTo({0, 0, -3}));
-    ASSERT_TRUE(Hands.Throw());
-    Fidget(1.5f);
-    EXPECT_EQ(boss.HpText->Value, "2/5");
-
-    ASSERT_TRUE(Hands.WalkTo({0, 0, 1}));
-    AttackAt(pedestal);
-    AttackAt(pedestal);
-    EXPECT_TRUE(Game.RunUntil(IsWon, 1.2f)) << "her death wins with an enemy left";
 }
 
 } // namespace

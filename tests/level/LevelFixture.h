@@ -66,6 +66,7 @@ protected:
     static Player& Hero() { return *Player::instance; }
     static Vec3 HeroPosition() { return Hero().Owner().Position(); }
     static Weapon* Held() { return WeaponManager::instance->GetWeapon(WeaponManager::instance->NowWeapon()); }
+    static bool IsHurt() { return Hero().GetHP() < 3; }
     static bool IsWon() { return GameMenu::instance->Win->IsActive(); }
     static bool IsLost() { return GameMenu::instance->Continue->IsActive(); }
 

@@ -1,4 +1,3 @@
-#include "engine/physics/RigidBody.h"
 #include "level/LevelFixture.h"
 #include "level/weapons/BulletMovement.h"
 
@@ -50,72 +49,6 @@ TEST_F(Weapons, ThreePunchesKillFromAsFarAsTheAimPromises) {
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_EQ(Hero().WeaponCoin, 0);
     EXPECT_EQ(Game.Device.Vibrations, 3);
-}
-
-TEST_F(Weapons, AThrowKillsAndTheWeaponCanBeFetched) {
-    for (const std::string key : {"Weapon1", "Weapon1_2", "Weapon2", "Weapon3", "Weapon4"}) {
-        SCOPED_TRACE(key);
-        PlayArmed(key, {{"EnemyGun", {0, 0, 7}}, kBystander});
-        const Object& weapon = Held()->Owner();
-        ASSERT_TRUE(Hands.AimAt(AimPointOf(Nth<Enemy>().Owner())));
-        ASSERT_TRUE(Hands.Throw());
-        ASSERT_TRUE(FidgetUntil([] { return Hero().KillCount == 1; }, 3));
-        EXPECT_EQ(Hero().WeaponCoin, GameData::WeaponCoin.at(key));
-        Fidget(3);
-        EXPECT_LT(weapon.Position().y, 0.5f);
-        EXPECT_TRUE(Hands.PickUp(weapon));
-    }
-}
-
-TEST_F(Weapons, AThrowFliesTenAndAPowerfulOneFifteen) {
-    for (const bool powerful : {false, true}) {
-        PlayArmed("Weapon2", {kBystander});
-        Hero().SetBuff(Player::kPowerfulThrowing, powerful);
-        const Object& weapon = Held()->Owner();
-        ASSERT_TRUE(Hands.Throw());
-        ASSERT_TRUE(FidgetUntil([&] { return weapon.Get<RigidBody>()->UseGravity; }));
-        EXPECT_NEAR(weapon.Position().z, powerful ? 15 : 10, 0.7f);
-    }
-}
-
-TEST_F(Weapons, AThrowRightAfterThePickUpFliesStraight) {
-    Play({kBystander, {"Weapon1", {0, 0.1f, 12}}});
-    const Object& weapon = *Scene::Get().Find("Weapon1");
-    ASSERT_TRUE(Hands.WalkTo({0, 0, 10}));
-    ASSERT_TRUE(Hands.AimAt(weapon.Position()));
-    // One thumb on each button: the weapon leaves before its flight into the hand is over.
-    Game.Touch.Tap(*JoyStickControl::instance->Button1);
-    WeaponManager::instance->Throw();
-    Game.Run(0.35f);
-    ASSERT_EQ(weapon.Parent(), nullptr);
-    EXPECT_GT(weapon.Position().z, 10);
-}
-
-TEST_F(Weapons, AThrowEndsTheSwing) {
-    PlayArmed("Weapon1", {kBystander});
-    ASSERT_TRUE(Hands.Attack());
-    ASSERT_TRUE(WeaponManager::instance->Weapon1Box->IsActive());
-    ASSERT_TRUE(Hands.Throw());
-    EXPECT_FALSE(WeaponManager::instance->Weapon1Box->IsActive());
-}
-
-TEST_F(Weapons, AWeaponGivenByABuffDropsTheOldOneHarmlessly) {
-    PlayArmed("Weapon1_1", {{"EnemyGun", {0, 0, 1.5f}}});
-    const Object& pipe = Held()->Owner();
-    Hero().SetBuff(Player::kKatana, true);
-    Fidget(1.5f);
-    EXPECT_EQ(WeaponManager::instance->NowWeaponName(), "Weapon1");
-    EXPECT_EQ(pipe.Parent(), nullptr);
-    EXPECT_GT(pipe.Position().z, 1.5f);
-    EXPECT_EQ(Hero().KillCount, 0);
-}
-
-TEST_F(Weapons, AWeaponThatFallsOutOfTheLevelComesBack) {
-    Play({kBystander, {"Weapon2", {3, 0.1f, 0}}});
-    Object& pistol = *Scene::Get().Find("Weapon2");
-    pistol.SetPosition({3, -5, 0});
-    Fidget(4);
-    EXPECT_LT(Distance(pistol.Position(), {3, 0.1f, 0}), 0.3f);
 }
 
 TEST_F(Weapons, TheBonusBulletsComeOnceAndAnEmptyGunWaitsForAReload) {

@@ -122,6 +122,10 @@ Hands LongGun(float kick = 0, float foreGrip = 0.3f) {
     return {right, {support, {-40, 75, 90}, {-0.7f, -0.6f, -0.75f}}};
 }
 
+Clip Recoil() {
+    return Through({{0, Pistol()}, {0.04f, Pistol(1), Ease::Out}, {0.24f, Pistol()}});
+}
+
 Clip Burst() {
     Poses keys{{0, LongGun()}};
     for (const float shot : {0.1f, 0.21f, 0.32f})
@@ -178,21 +182,12 @@ void AddArmStates(Animator& animator) {
     const Hands ready[] = {Fists(), kBladeReady, Pistol(), LongGun(), LongGun(), kPieceReady, kPieceReady, kPieceReady};
     for (int type = 0; const Hands& hands : ready) add(type++, "idle", [hands] { return Sway(hands); });
 
-    add(
-        0, "attack_1", [] { return Punch(false); }, 0);
-    add(
-        0, "attack_2", [] { return Punch(true); }, 0);
-    add(
-        1, "attack_1", [] { return Slash(false); }, 1);
-    add(
-        1, "attack_2", [] { return Slash(true); }, 1);
+    add(0, "attack_1", std::bind_front(Punch, false), 0);
+    add(0, "attack_2", std::bind_front(Punch, true), 0);
+    add(1, "attack_1", std::bind_front(Slash, false), 1);
+    add(1, "attack_2", std::bind_front(Slash, true), 1);
     add(1, "throw", Hurl, 0);
-    add(
-        2, "shoot",
-        [] {
-            return Through({{0, Pistol()}, {0.04f, Pistol(1), Ease::Out}, {0.24f, Pistol()}});
-        },
-        2);
+    add(2, "shoot", Recoil, 2);
     add(3, "shoot", Burst, 3);
     add(4, "shoot", FireAndPump, 4);
     for (const int type : {5, 6, 7}) add(type, "throw", Flick, 0);

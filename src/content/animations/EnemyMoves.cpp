@@ -202,12 +202,10 @@ void AddEnemyStates(Animator& animator, float runSpeed) {
     };
     add("aim", Aim);
     add("shoot", Shoot);
-    add(
-        "hit", [] { return Stagger(Aiming()); }, "aim");
+    add("hit", std::bind_front(Stagger, Aiming()), "aim");
     add("knife_run", [runSpeed] { return Run(runSpeed); });
     add("knife_attack", KnifeAttack, "knife_run");
-    add(
-        "knife_hit", [] { return Stagger(OnGuard()); }, "knife_run");
+    add("knife_hit", std::bind_front(Stagger, OnGuard()), "knife_run");
     add("dead_1", FallBack);
     add("dead_3", Crumple);
 }

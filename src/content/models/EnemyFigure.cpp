@@ -5,6 +5,7 @@
 #include "content/models/AutomatonShapes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/math/Dice.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 
@@ -45,6 +46,14 @@ public:
     Ref<Object> Key;
     Ref<MeshRenderer> TrunkRenderer;
     std::vector<Ref<MeshRenderer>> LesserPieces;
+
+    // The place is the seed: automata that are set down together must not run in step.
+    void OnStart() override {
+        const Vec3 place = Owner().Position() * 100.0f;
+        Dice dice(static_cast<std::uint64_t>(std::llround(place.x) * 100'000 + std::llround(place.z)));
+        Key->Rotate(kForward * dice.Float(0, 360));
+        if (Motion->IsInState("knife_run")) Motion->Skip(dice.Value());
+    }
 
     void OnFrame() override {
         if (!Motion->CurrentState().starts_with("dead"))

@@ -1,6 +1,6 @@
 #include "content/models/Boss.h"
-#include "content/screens/kit/Kit.h"
 #include "content/sounds/Sounds.h"
+#include "content/templates/BossDisplay.h"
 #include "content/templates/Parts.h"
 #include "content/templates/Templates.h"
 #include "engine/audio/AudioSource.h"
@@ -13,27 +13,8 @@
 namespace stillpoint::templates {
 namespace {
 
-/// In design units, and world units to each of them: large enough to read from across the square.
-constexpr Vec2 kDisplaySize{340, 64};
-constexpr float kDisplayScale = 0.016f;
 /// She is heard all over the square, but from her side.
 constexpr float kSpatialBlend = 0.5f;
-
-void AddDisplay(EnemyGirl& boss, Vec3 position) {
-    using namespace screens;
-    boss.Canvas = boss.Owner().AddChild("Canvas", position);
-    // The boss points the display at the player, who therefore sees it from behind unless it is turned round.
-    Object& face = boss.Canvas->AddChild("Face");
-    face.SetLocalEuler({0, 180, 0});
-    face.SetLocalScale(Vec3(kDisplayScale));
-    auto& canvas = face.Add<Canvas>();
-    canvas.InWorld = true;
-    canvas.WorldSize = kDisplaySize;
-
-    AddSurface(face, "Frame", Stretched(), Surface::Pill);
-    boss.HpBar = AddFill(face, "HpBar", Stretched(26, 14, 26, 14), kCoral);
-    boss.HpText = AddHeadline(face, "HpText", Stretched(), "");
-}
 
 } // namespace
 
@@ -57,7 +38,7 @@ void BuildBoss(Object& root) {
     boss.Alarm = AddSound(root, sounds::kBossAlarm, kSpatialBlend);
     boss.Rotate = AddSound(root, sounds::kBossRotate, kSpatialBlend);
     boss.RayAudioSource = AddSound(root, sounds::kBossRay, kSpatialBlend);
-    AddDisplay(boss, figure.DisplayPosition);
+    AddBossDisplay(boss, figure.DisplayPosition);
 }
 
 } // namespace stillpoint::templates

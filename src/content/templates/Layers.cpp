@@ -22,7 +22,8 @@ void SetCollisionTable() {
         {kEnemyBlow, {kPlayer}},
         // A thrown weapon stops at its first contact, so it must meet neither its thrower nor a pick-up box.
         {kWeapon, {kScenery, kDestructible, kEnemy}},
-        {kWeaponRaycastHit, {kScenery, kDestructible}},
+        // Of what is on the enemies' layer only the boss is solid: nothing may come to rest inside her.
+        {kWeaponRaycastHit, {kScenery, kDestructible, kEnemy}},
     };
     for (const auto& [a, aTouches] : table) {
         for (const auto& [b, bTouches] : table) Physics::Get().SetLayersTouch(a, b, aTouches.Has(b) || bTouches.Has(a));

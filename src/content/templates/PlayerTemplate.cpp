@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "content/models/Arms.h"
 #include "content/sounds/Sounds.h"
 #include "content/templates/Layers.h"
@@ -34,8 +36,10 @@ Camera& AddCamera(Object& view) {
 void AddHands(Object& root, Object& view) {
     auto& hands = root.Add<WeaponManager>();
     hands.WeaponLayer = {layers::kPickUpBox, layers::kWeaponRaycastHit, layers::kWeapon};
-    std::ranges::copy(models::AddArms(view).HandPositions, hands.WeaponPosition.begin());
-    AddHitBox(hands.HandPosition(WeaponType::WEAPON_0), layers::kPlayerBlow, WeaponType::WEAPON_0, kPunchBox);
+    std::tie(hands.WeaponPosition0, hands.WeaponPosition1, hands.WeaponPosition2, hands.WeaponPosition3,
+             hands.WeaponPosition4, hands.WeaponPosition5, hands.WeaponPosition6, hands.WeaponPosition7) =
+        std::tuple_cat(models::AddArms(view).HandPositions);
+    AddHitBox(*hands.WeaponPosition0, layers::kPlayerBlow, WeaponType::WEAPON_0, kPunchBox);
     hands.Weapon1Box = view.AddChild("Weapon1Box");
     AddHitBox(*hands.Weapon1Box, layers::kPlayerBlow, WeaponType::WEAPON_1, kSwingBox);
 }

@@ -3,6 +3,7 @@
 #include "content/templates/Layers.h"
 #include "content/templates/Parts.h"
 #include "content/templates/Templates.h"
+#include "content/templates/WeaponBody.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -45,9 +46,6 @@ constexpr WeaponRecipe kWeapons[] = {
     {"Weapon7_7", WEAPON_7},
 };
 
-/// A throw flies 10 units a second. A dying enemy's weapon hops toward the player, and from up to 16 away comes to
-/// rest within pick-up distance.
-constexpr float kMass = 1;
 /// No side of the solid box is thinner, so that a flat weapon neither slips past its target nor rests in the floor.
 constexpr float kThinnest = 0.12f;
 /// The pick-up box is this much larger on every side. The tutorial's aim passes 0.15 above the grip.
@@ -70,8 +68,7 @@ void BuildProjectile(Object& root, const WeaponRecipe& recipe) {
 }
 
 void AddColliders(Object& root, const models::WeaponModel& model) {
-    root.Add<RigidBody>().Mass = kMass;
-    root.Add<BoxCollider>(glm::max(model.Bounds.Size(), Vec3(kThinnest)), model.Bounds.Center());
+    AddWeaponBody(root, glm::max(model.Bounds.Size(), Vec3(kThinnest)), model.Bounds.Center());
 
     model.Model->Layer = layers::kPickUpBox;
     model.Model->Add<BoxCollider>(model.Bounds.Size() + 2 * kPickUpMargin, model.Bounds.Center()).IsTrigger = true;

@@ -36,6 +36,8 @@ public:
     /// As Play, blending from the present pose over a share of the present state's length. The new state is the
     /// current one at once.
     void CrossFade(std::string_view name, float normalizedDuration);
+    /// Jumps ahead by a share of the current state's length.
+    void Skip(float normalizedDuration) { mPlayback.Advance(normalizedDuration * mPlayback.Length()); }
 
     /// Empty before the first state.
     std::string_view CurrentState() const;

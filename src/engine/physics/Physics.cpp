@@ -47,7 +47,11 @@ void Physics::IgnoreCollision(Collider& a, Collider& b) {
 
 void Physics::Step(float seconds) {
     const std::vector<ColliderRecord*> running = mWorld->Colliders.Running();
-    for (ColliderRecord* record : running) record->Body = record->Source->AttachedBody();
+    for (ColliderRecord* record : running) {
+        record->Body = record->Source->AttachedBody();
+        // A trigger that was only just switched on is swept over this step too.
+        if (!record->SweepStart) record->SweepStart = record->Placed.Position;
+    }
     mWorld->Bodies.Step(seconds, running);
     for (ColliderRecord* record : running) record->Refresh();
     mWorld->Triggers.Step(mWorld->Colliders, running);

@@ -54,7 +54,6 @@ void EnemyGirl::_Init() {
 
     mAnimator = Owner().Get<Animator>();
     PowerDown();
-    RayLineRenderer->Owner().SetActive(false);
 }
 
 void EnemyGirl::SetHp(int hp) {
@@ -103,7 +102,6 @@ void EnemyGirl::RunCycleStep() {
             PlayIfSoundOn(*RayAudioSource);
             return Then(++mShootCount < kRaysPerCycle ? kAim : kRest, kRayTime);
         case kRest:
-            RayLineRenderer->Owner().SetActive(false);
             PowerDown();
             return Then(kTurnAway, kRestTime);
     }
@@ -125,6 +123,7 @@ void EnemyGirl::Aim() {
 }
 
 void EnemyGirl::PowerDown() {
+    RayLineRenderer->Owner().SetActive(false);
     ParticleEffect->Stop();
     ParticleEffect->Clear();
     FrontSight->SetActive(false);

@@ -52,6 +52,7 @@ private:
     void RunCycleStep();
     void Then(Status next, float seconds);
     void Aim();
+    /// Puts out the ray, the lens and the marker.
     void PowerDown();
     void Die(const std::string& weaponName);
 

@@ -129,13 +129,25 @@ void HUDCanvas::ShowBulletTip(bool show) {
 }
 
 void HUDCanvas::SetCountdownModeTimerText(float time) {
-    CountdownModeTimerText->Value = GameGlobal::FormatTime(static_cast<int>(std::max(time, 0.0f)));
+    CountdownModeTimerText->Value = FormatTime(static_cast<int>(std::max(time, 0.0f)));
 }
 
 void HUDCanvas::SetCountdownModeTimerTextEx(float time) {
     const auto milliseconds = static_cast<std::int64_t>(std::max(time, 0.0f) * 1000);
     CountdownModeTimerText->Value =
-        fmt::format("{}:{:03}", GameGlobal::FormatTime(static_cast<int>(milliseconds / 1000)), milliseconds % 1000);
+        FormatTime(static_cast<int>(milliseconds / 1000)) + ":" + LeftZeroPad(std::to_string(milliseconds % 1000), 3);
+}
+
+std::string HUDCanvas::FormatTime(int time) {
+    return GameGlobal::FormatTime(time);
+}
+
+std::string HUDCanvas::LeftZeroPad(const std::string& str, int length) {
+    return fmt::format("{:0>{}}", str, length);
+}
+
+std::string HUDCanvas::RightZeroPad(const std::string& str, int length) {
+    return fmt::format("{:0<{}}", str, length);
 }
 
 void HUDCanvas::ShowBlackScreen() {

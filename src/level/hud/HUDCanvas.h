@@ -85,6 +85,10 @@ public:
 private:
     void _Init();
     void ShowFrontSight(Object& obj, bool active);
+    static std::string FormatTime(int time);
+    /// A text that is long enough stays whole.
+    static std::string LeftZeroPad(const std::string& str, int length);
+    static std::string RightZeroPad(const std::string& str, int length);
 
     float mHitTimer = 0;
     Ref<Object> mFrontSight;

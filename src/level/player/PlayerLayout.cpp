@@ -53,20 +53,20 @@ Object* Player::_CreateGameObject(const ObjectEntry& entry, bool addEnemy) {
 }
 
 std::string Player::GetEnemyPrefabPath(std::string_view kind) const {
-    const std::string path = "Prefabs/Enemy/" + std::string(kind);
-    if (kind == kinds::kBoss) return path;
+    if (kind == kinds::kBoss) return "Prefabs/Enemy/Girl";
     if (kind == kinds::kKnifeEnemy) {
-        if (GetAvater("Avater5")) return path + "BoBi";
-        if (GetAvater("Avater4")) return path + "BlackMask";
-        if (GetAvater("Avater2")) return path + "Blue";
-        if (GetAvater("Avater1")) return path;
+        if (GetAvater("Avater5")) return "Prefabs/Enemy/EnemyKnifeBoBi";
+        if (GetAvater("Avater4")) return "Prefabs/Enemy/EnemyKnifeBlackMask";
+        if (GetAvater("Avater2")) return "Prefabs/Enemy/EnemyKnifeBlue";
+        if (GetAvater("Avater1")) return "Prefabs/Enemy/EnemyKnife";
     } else if (kind == kinds::kGunEnemy) {
-        if (GetAvater("Avater5")) return path + "BoBi";
-        if (GetAvater("Avater3")) return path + "Mask_1";
+        if (GetAvater("Avater5")) return "Prefabs/Enemy/EnemyGunBoBi";
+        if (GetAvater("Avater3")) return "Prefabs/Enemy/EnemyGunMask_1";
         if (GetAvater("Avater2")) {
-            return path + "Red_" + std::to_string(GameGlobal::IsAndroid ? Random::Get().Int(1, 4) : 0);
+            if (!GameGlobal::IsAndroid) return "Prefabs/Enemy/EnemyGunRed_0";
+            return "Prefabs/Enemy/EnemyGunRed_" + std::to_string(Random::Get().Int(1, 4));
         }
-        if (GetAvater("Avater1")) return path;
+        if (GetAvater("Avater1")) return "Prefabs/Enemy/EnemyGun";
     }
     return std::string(kind);
 }

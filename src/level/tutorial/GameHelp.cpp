@@ -49,7 +49,8 @@ void GameHelp::OnFrame() {
         case kPickUp: return StepPickUp();
         case kThrow:
             if (mHelp5->IsActive()) return StepThrow();
-            if (CountDown(Time::Get().Delta())) StartHelp6();
+            mTimer -= Time::Get().Delta();
+            if (mTimer <= 0) StartHelp6();
             break;
         case kWalkToPistol: return StepWalkToPistol();
         case kLastTurn: return StepLastTurn();
@@ -58,7 +59,7 @@ void GameHelp::OnFrame() {
 
 bool GameHelp::CountDown(float seconds) {
     mTimer -= seconds;
-    return mTimer <= 0;
+    return mTimer < 0;
 }
 
 void GameHelp::Close(bool setPause) {

@@ -4,6 +4,7 @@
 
 #include "core/GameGlobal.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "level/LevelObjects.h"
 #include "level/Names.h"
@@ -33,6 +34,7 @@ void BulletMovement::Init(float speed, float distance, Vec3 position, std::strin
 
 void BulletMovement::_Init() {
     if (std::exchange(_IsInit, true)) return;
+    mRigidbody = Owner().Get<RigidBody>();
     mPosition = Owner().Position();
 }
 
@@ -43,7 +45,8 @@ void BulletMovement::OnFrame() {
     if (Type == WeaponType::WEAPON_7) Model->Rotate({0, kThrownSpin * delta, 0});
     // Out of range is judged before the move, so that physics gets to sweep the last stretch too.
     if (mIsInit && Distance(mPosition, Owner().Position()) > mDistance) return Owner().Destroy();
-    Owner().SetPosition(Owner().Position() + Owner().Forward() * mSpeed * delta);
+    Object& body = mRigidbody->Owner();
+    body.SetPosition(body.Position() + body.Forward() * mSpeed * delta);
 }
 
 void BulletMovement::OnContact(Collider& other) {

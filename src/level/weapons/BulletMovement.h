@@ -7,6 +7,8 @@
 
 namespace stillpoint {
 
+class RigidBody;
+
 /// Flies a bullet, pellet or thrown piece straight on, until it hits something or is out of range.
 class BulletMovement : public Component {
 public:
@@ -40,6 +42,7 @@ private:
 
     float mSpeed = 0;
     float mDistance = 0;
+    Ref<RigidBody> mRigidbody;
     /// Where the range is measured from.
     Vec3 mPosition{0};
     bool mIsInit = false;

@@ -37,6 +37,22 @@ bool CanBeThrownAway(WeaponType type) {
 
 } // namespace
 
+const WeaponManager::Grip& WeaponManager::GripOf(WeaponType type) {
+    using Hands = WeaponManager;
+    using State = PlayerAnimatorState;
+    static constexpr Grip kGrips[kWeaponTypeCount] = {
+        {&Hands::WeaponPosition0, nullptr, State::weapon_0_idle},
+        {&Hands::WeaponPosition1, &Hands::mWeapon1, State::weapon_1_idle},
+        {&Hands::WeaponPosition2, &Hands::mWeapon2, State::weapon_2_idle},
+        {&Hands::WeaponPosition3, &Hands::mWeapon3, State::weapon_3_idle},
+        {&Hands::WeaponPosition4, &Hands::mWeapon4, State::weapon_4_idle},
+        {&Hands::WeaponPosition5, &Hands::mWeapon5, State::weapon_5_idle},
+        {&Hands::WeaponPosition6, &Hands::mWeapon6, State::weapon_6_idle},
+        {&Hands::WeaponPosition7, &Hands::mWeapon7, State::weapon_7_idle},
+    };
+    return kGrips[static_cast<int>(type)];
+}
+
 void WeaponManager::_Init() {
     if (std::exchange(_IsInit, true)) return;
     instance = this;
@@ -67,11 +83,11 @@ void WeaponManager::SwitchWeapon(WeaponType type, bool switchAction) {
     } else if (!GetWeapon(type)) {
         return;
     }
-    if (switchAction || type != WEAPON_0) Player::instance->AnimatorCrossFade(IdleState(type), kSwitchFade);
+    if (switchAction || type != WEAPON_0) Player::instance->AnimatorCrossFade(GripOf(type).IdleState, kSwitchFade);
 
     mIsAttack = false;
     mWeaponType = type;
-    for (int i = 0; i < kWeaponTypeCount; ++i) WeaponPosition[i]->SetActive(i == Index(type));
+    for (int i = 0; i < kWeaponTypeCount; ++i) HandPosition(WeaponType{i}).SetActive(WeaponType{i} == type);
     HUDCanvas::instance->SetFrontSight(RestingSight());
     JoyStickControl::instance->SetIcon(AttackIcon());
     JoyStickControl::instance->Button2->Owner().SetActive(CanBeThrownAway(type));
@@ -94,7 +110,7 @@ void WeaponManager::SetPlayerWeapon(Weapon& weapon) {
     if (mWeaponType != WEAPON_0) _Throw(true, false);
 
     if (weapon.Type != WEAPON_0) {
-        mWeapon[Index(weapon.Type)] = weapon;
+        SlotOf(weapon.Type) = weapon;
         CloseFistBox();
     }
     // A swing strikes with Weapon1Box, so a held melee weapon's own box is off until it is thrown.
@@ -126,7 +142,7 @@ void WeaponManager::_Throw(bool emptyHanded, bool isAttack) {
 
     if (Weapon* weapon = Held(); weapon && CanBeThrownAway(mWeaponType)) {
         weapon->Throw(isAttack ? kThrowPower : kDropPower, isAttack);
-        mWeapon[Index(mWeaponType)] = nullptr;
+        SlotOf(mWeaponType) = nullptr;
     }
     if (emptyHanded) SwitchWeapon(WEAPON_0, true);
 }
@@ -136,11 +152,15 @@ void WeaponManager::Reload() {
 }
 
 void WeaponManager::CloseFistBox() {
-    HandPosition(WEAPON_0).Get<PlayerTrigger>()->CloseBox();
+    WeaponPosition0->Get<PlayerTrigger>()->CloseBox();
 }
 
 Weapon* WeaponManager::GetWeapon(WeaponType type) const {
-    return mWeapon[Index(type)].Get();
+    return type >= WEAPON_1 && type <= WEAPON_7 ? (this->*GripOf(type).Slot).Get() : nullptr;
+}
+
+Object& WeaponManager::HandPosition(WeaponType type) const {
+    return *(this->*GripOf(type).Position);
 }
 
 std::string WeaponManager::NowWeaponName() const {
@@ -167,14 +187,6 @@ JoyStickIcon WeaponManager::AttackIcon() const {
     if (mWeaponType == WEAPON_0) return JoyStickIcon::FIST;
     const bool counted = IsGun(mWeaponType) || (mWeaponType == WEAPON_7 && IsReusable());
     return counted ? JoyStickIcon::BULLET : JoyStickIcon::KNIFE;
-}
-
-const char* WeaponManager::IdleState(WeaponType type) {
-    using State = PlayerAnimatorState;
-    constexpr const char* kStates[] = {State::weapon_0_idle, State::weapon_1_idle, State::weapon_2_idle,
-                                       State::weapon_3_idle, State::weapon_4_idle, State::weapon_5_idle,
-                                       State::weapon_6_idle, State::weapon_7_idle};
-    return kStates[Index(type)];
 }
 
 } // namespace stillpoint

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -44,23 +43,31 @@ public:
     /// The crosshair and the attack button's icon while nothing is aimed at.
     FrontSightType RestingSight() const;
     JoyStickIcon AttackIcon() const;
-    Object& HandPosition(WeaponType type) const { return *WeaponPosition[Index(type)]; }
+    Object& HandPosition(WeaponType type) const;
 
     // Set by the scene
 
     /// The layers that the pick-up ray sees.
     LayerMask WeaponLayer;
     /// Where each type is held. That of the fists carries their hit box.
-    std::array<Ref<Object>, kWeaponTypeCount> WeaponPosition;
+    Ref<Object> WeaponPosition0, WeaponPosition1, WeaponPosition2, WeaponPosition3;
+    Ref<Object> WeaponPosition4, WeaponPosition5, WeaponPosition6, WeaponPosition7;
     /// The hit box of a melee swing.
     Ref<Object> Weapon1Box;
 
 private:
-    static int Index(WeaponType type) { return static_cast<int>(type); }
+    /// What belongs to one type. The fists have no slot.
+    struct Grip {
+        Ref<Object> WeaponManager::*Position;
+        Ref<Weapon> WeaponManager::*Slot;
+        const char* IdleState;
+    };
+
+    static const Grip& GripOf(WeaponType type);
+    Ref<Weapon>& SlotOf(WeaponType type) { return this->*GripOf(type).Slot; }
 
     void _Init();
     Weapon* Held() const { return GetWeapon(mWeaponType); }
-    static const char* IdleState(WeaponType type);
     /// The throwing weapon is an upgraded one that outlasts a throw.
     bool IsReusable() const;
     void CloseFistBox();
@@ -73,7 +80,7 @@ private:
     void StepAttack(float delta);
     void ShootHeld();
 
-    std::array<Ref<Weapon>, kWeaponTypeCount> mWeapon;
+    Ref<Weapon> mWeapon1, mWeapon2, mWeapon3, mWeapon4, mWeapon5, mWeapon6, mWeapon7;
     WeaponType mWeaponType = WeaponType::WEAPON_0;
     /// Punches since the fists were taken up, and swings since the weapon was.
     int mWeapon0Status = 0;

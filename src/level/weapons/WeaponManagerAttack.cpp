@@ -32,7 +32,7 @@ const char* SwingSound(int subId, bool odd) {
 
 bool WeaponManager::CanAttack() const {
     const Player& player = *Player::instance;
-    if (player.IsAnimatorState(IdleState(mWeaponType))) return true;
+    if (player.IsAnimatorState(GripOf(mWeaponType).IdleState)) return true;
     // A punch may cut the last one short.
     return mWeaponType == WEAPON_0 && mTimer > kPunchInterval &&
            (player.IsAnimatorState(State::weapon_0_attack_1) || player.IsAnimatorState(State::weapon_0_attack_2));
@@ -58,7 +58,7 @@ void WeaponManager::Punch() {
     Player::instance->AnimatorCrossFade(first ? State::weapon_0_attack_1 : State::weapon_0_attack_2, 0);
     AudioManager::instance->PlaySound(kSounds[mWeapon0Status % std::size(kSounds)], Owner().Position());
 
-    auto& fist = *HandPosition(WEAPON_0).Get<PlayerTrigger>();
+    auto& fist = *WeaponPosition0->Get<PlayerTrigger>();
     fist.OpenBox();
     fist.Active = true;
     mAttackSpeedUp = kBlowSpeedUp;
@@ -124,7 +124,7 @@ void WeaponManager::ShootHeld() {
     const bool piecesLeft = mWeaponType == WEAPON_7 && IsReusable() && weapon.GetBulletAmount() > 0;
     if (!IsThrowable(mWeaponType) || piecesLeft) return;
     weapon.Owner().Destroy();
-    mWeapon[Index(mWeaponType)] = nullptr;
+    SlotOf(mWeaponType) = nullptr;
     SwitchWeapon(WEAPON_0, false);
 }
 
