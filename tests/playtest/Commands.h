@@ -10,5 +10,6 @@ int Campaign(const Options& options);
 int Tables(const Options& options);
 int Shots(const Options& options);
 int Bench(const Options& options);
+int Monkey(const Options& options);
 
 } // namespace stillpoint::playtest

@@ -23,6 +23,7 @@ constexpr Command kCommands[]{
     {"tables", "print the level tables as JSON", Tables},
     {"shots", "DIR [FILTER]: draw the pictures whose names contain FILTER into DIR", Shots},
     {"bench", "measure frames, loads, the start and memory; the last line is JSON", Bench},
+    {"monkey", "throw random input at the game for --frames N, and check that nothing breaks", Monkey},
 };
 
 int PrintUsage() {
