@@ -47,7 +47,7 @@ void Fighter::Act() {
 
     const Vec3 wish = plan.Aim == Plan::Aims::Fight   ? Fight(view, plan)
                       : plan.Aim == Plan::Aims::Fetch ? Fetch(view, plan)
-                                                      : Pace(view);
+                                                      : mFootwork.Wander(view);
     mHeading = mFootwork.Step(view, wish, NextDelta());
     mPilot.Steer(mHeading);
 }
@@ -89,11 +89,6 @@ Vec3 Fighter::Fetch(const View& view, const Plan& plan) {
 
     if (Distance(view.Eye, position) > kMissileDistance) return HeadingFor(plan.Place);
     return isOnIt ? mFootwork.Circle(view, position) : Vec3();
-}
-
-Vec3 Fighter::Pace(const View& view) {
-    return mFootwork.Circle(view,
-                            view.Position + Cross(mHeading == Vec3(0) ? kRight : mHeading, kUp) + mHeading / 4.0f);
 }
 
 void Fighter::Surrender() {

@@ -22,7 +22,6 @@ private:
     // These give the direction in which the bot would like to walk meanwhile.
     Vec3 Fight(const View& view, const Plan& plan);
     Vec3 Fetch(const View& view, const Plan& plan);
-    Vec3 Pace(const View& view);
 
     /// Turns the view toward a point, allowing for the step that the player takes in the same frame.
     void Track(Vec3 point);

@@ -9,7 +9,7 @@ namespace {
 constexpr float kStuckRadius = 0.8f;
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kLongestStroll = 0.8f;
-constexpr float kRoomToCircle = 0.4f;
+constexpr float kLeastRoom = 0.4f;
 
 } // namespace
 
@@ -30,12 +30,21 @@ Vec3 Footwork::Step(const View& view, Vec3 wish, float seconds) {
 
 Vec3 Footwork::Circle(const View& view, Vec3 center) {
     const Vec3 round = Normalized(Cross(kUp, center - view.Position));
-    if (RoomToWalk(view, round * mCircleSense, 1) < kRoomToCircle) mCircleSense = -mCircleSense;
+    if (RoomToWalk(view, round * mCircleSense, 1) < kLeastRoom) mCircleSense = -mCircleSense;
     return round * mCircleSense;
 }
 
-void Footwork::Stroll() {
+Vec3 Footwork::Wander(const View& view) {
+    if (RoomToWalk(view, mStroll, 1) < kLeastRoom) PickDirection();
+    return mStroll;
+}
+
+void Footwork::PickDirection() {
     mStroll = AngleAxis(mDice.Float(0, 360), kUp) * kForward;
+}
+
+void Footwork::Stroll() {
+    PickDirection();
     mStrollSeconds = mDice.Float(kLongestStroll / 4, kLongestStroll);
 }
 

@@ -13,11 +13,17 @@ public:
 
     /// Call it in every frame of play. The zero vector stands still.
     Vec3 Step(const View& view, Vec3 wish, float seconds);
-    /// The way round a point. Time runs only while the player moves, so this is how the bot waits.
+
+    // Time runs only while the player moves, so these are how the bot waits.
+
+    /// The way round a point.
     Vec3 Circle(const View& view, Vec3 center);
+    /// Straight on, and off in another direction at each wall.
+    Vec3 Wander(const View& view);
 
 private:
     void Stroll();
+    void PickDirection();
 
     Dice& mDice;
     Vec3 mStroll;

@@ -16,6 +16,10 @@ constexpr float kLoyalty = 1.5f;
 constexpr float kDoomedPrice = 25;
 /// Off a foe whose knife is up.
 constexpr float kUrgency = 5;
+constexpr float kPickUpPrice = 3;
+constexpr float kDiscardPrice = 6;
+/// A walk to a weapon leads away from the fight.
+constexpr float kThereAndBack = 2;
 /// What a unit of distance counts where a missile covers it in the player's place.
 constexpr float kMissileShare = 0.35f;
 /// A target gets dearer by this much a second once it has taken longer than kPatience.
@@ -68,7 +72,8 @@ Plan Tactics::Choose(const View& view) {
         // Nothing can be done with this weapon; another may do better.
         if (!IsThrowable(view.Held->Type)) return {Discard};
     } else if (IsSpent(*view.Held)) {
-        if (auto fetch = BestFetch(view, false)) KeepCheaper(best, std::optional(Offer{{Discard}, fetch->Price + 6}));
+        if (auto fetch = BestFetch(view, false))
+            KeepCheaper(best, std::optional(Offer{{Discard}, fetch->Price + kDiscardPrice}));
     }
     return best ? best->What : Plan{};
 }
@@ -103,12 +108,11 @@ std::optional<Trip> Tactics::TripFor(const View& view, const Foe& foe, const Att
     if (foe.Velocity != Vec3(0) || foe.StrikesIn) return TripTo(view, foe.Trunk);
 
     const auto isIt = [&](const Post& post) { return post.Target == foe.Body && post.With == attack; };
-    if (const auto post = std::ranges::find_if(mPosts, isIt); post != mPosts.end()) {
-        return post->Place ? std::optional(TripTo(view, *post->Place)) : std::nullopt;
-    }
+    const auto post = std::ranges::find_if(mPosts, isIt);
+    if (post != mPosts.end()) return TripTo(view, post->Place);
+
     const std::optional<Trip> trip = TripToAttack(view, foe, attack);
-    if (foe.Kind != Foe::Kinds::Knife)
-        mPosts.push_back({foe.Body, attack, trip ? std::optional(trip->End) : std::nullopt});
+    if (trip && foe.Kind != Foe::Kinds::Knife) mPosts.push_back({foe.Body, attack, trip->End});
     return trip;
 }
 
@@ -122,7 +126,8 @@ std::optional<Tactics::Offer> Tactics::BestFetch(const View& view, bool spentToo
             Distance(view.Eye, position) < kFetchReach ? Trip{view.Eye} : TripTo(view, position + kUp / 2.0f);
         if (Distance(trip.End, position) > kFetchReach) continue;
         const float walk = std::max(trip.Length - kFetchReach, 0.0f);
-        const float price = 2 * walk + TurnPrice(view, position) + Surcharge(object) + 3 - WorthOf(*weapon);
+        const float price =
+            kThereAndBack * walk + TurnPrice(view, position) + Surcharge(object) + kPickUpPrice - WorthOf(*weapon);
         KeepCheaper(best, std::optional(Offer{{Fetch, object, {}, position + kUp / 2.0f}, price}));
     }
     return best;

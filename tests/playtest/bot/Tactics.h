@@ -32,7 +32,7 @@ private:
     struct Post {
         Ref<Object> Target;
         Attack With;
-        std::optional<Vec3> Place;
+        Vec3 Place;
     };
 
     /// Seconds spent on a target in vain. They raise its price, so that the bot never insists on what does not work.
