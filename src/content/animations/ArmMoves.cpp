@@ -70,15 +70,16 @@ Clip Sway(const Hands& hands) {
 
 // Fists
 
-constexpr Hand kGuard{{0.21f, -0.2f, 0.58f}, {-52, -20, -4}, {0.4f, -1, -0.65f}};
+/// Rolled so that the player sees the back of the glove and the knuckles over it.
+constexpr Hand kGuard{{0.2f, -0.27f, 0.72f}, {-50, -30, 92}, {0.42f, -0.75f, -0.8f}};
 
 Hands Fists() {
     return {kGuard, Mirrored({kGuard.Position + Vec3(0, 0.01f, 0.05f), kGuard.Angles, kGuard.ToElbow})};
 }
 
 Clip Punch(bool left) {
-    const Hand out{{0.09f, -0.1f, 0.8f}, {-26, -22, 66}, {0.62f, -0.6f, -0.8f}};
-    const Hand back{{0.33f, -0.3f, 0.54f}, kGuard.Angles, kGuard.ToElbow};
+    const Hand out{{0.08f, -0.11f, 0.88f}, {-32, -24, 82}, {0.5f, -0.62f, -0.8f}};
+    const Hand back{{0.27f, -0.33f, 0.66f}, kGuard.Angles, kGuard.ToElbow};
     const Hands landed = left ? Hands{back, Mirrored(out)} : Hands{out, Mirrored(back)};
     return Through(
         {{0, Fists()}, {0.07f, landed, Ease::Out}, {0.13f, Shifted(landed, {0, 0, -0.03f})}, {0.34f, Fists()}});
@@ -86,7 +87,7 @@ Clip Punch(bool left) {
 
 // Melee
 
-constexpr Hands kBladeReady{{.Position = {0.28f, -0.28f, 0.72f}, .Angles = {8, 0, -6}, .Twist = -38}};
+constexpr Hands kBladeReady{{.Position = {0.26f, -0.3f, 0.78f}, .Angles = {8, 0, -6}, .Twist = -38}};
 
 // The blade sweeps across the view with its flat to the player, a streak behind it.
 Clip Slash(bool backhand) {
@@ -112,12 +113,12 @@ Clip Slash(bool backhand) {
 
 /// `kick` runs from 0 to 1, the height of the recoil.
 Hands Pistol(float kick = 0) {
-    return {{Vec3(0.22f, -0.255f, 0.6f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-3 - 22 * kick, -11, 0}}};
+    return {{Vec3(0.2f, -0.27f, 0.68f) + Vec3(0.005f, 0.03f, -0.07f) * kick, {-3 - 22 * kick, -11, 0}}};
 }
 
 /// The left hand cups the gun `foreGrip` ahead of the right.
 Hands LongGun(float kick = 0, float foreGrip = 0.3f) {
-    const Hand right{Vec3(0.3f, -0.28f, 0.58f) + Vec3(0, 0.008f, -0.06f) * kick, {-3 - 6 * kick, -13, 0}};
+    const Hand right{Vec3(0.26f, -0.29f, 0.66f) + Vec3(0, 0.008f, -0.06f) * kick, {-3 - 6 * kick, -13, 0}};
     const Vec3 support = right.Position + FromEuler(right.Angles) * Vec3(0, 0.06f, foreGrip);
     return {right, {support, {-40, 75, 90}, {-0.7f, -0.6f, -0.75f}}};
 }
@@ -144,7 +145,7 @@ Clip FireAndPump() {
 
 // Throws
 
-constexpr Hands kPieceReady{{{0.3f, -0.26f, 0.68f}, {-4, -16, 8}}};
+constexpr Hands kPieceReady{{{0.27f, -0.3f, 0.78f}, {-4, -16, 8}}};
 constexpr Hand kRelease{{0.15f, -0.15f, 0.78f}, {-18, -20, 45}, {0.55f, -0.65f, -0.8f}};
 constexpr Hand kSpent{{0.14f, -0.3f, 0.72f}, {8, -25, 60}, {0.5f, -0.4f, -1}};
 

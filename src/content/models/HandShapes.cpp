@@ -3,57 +3,71 @@
 namespace stillpoint::models {
 namespace {
 
-constexpr Paint kSkin = Glowing(Rgb(0xf0b48a), 0.3f);
-constexpr Paint kGlove = Glowing(Rgb(0x96562e), 0.25f);
-constexpr Paint kCoat = Glowing(Rgb(0x1f7480), 0.15f);
-constexpr float kFingerHeights[] = {0.042f, 0.014f, -0.014f, -0.042f};
+constexpr Paint kSkin = Glowing(Rgb(0xf5bd94), 0.42f);
+constexpr Paint kGlove = Glowing(Rgb(0x9c5530), 0.35f);
+constexpr Paint kCoat = Glowing(Rgb(0x1f7f8c), 0.3f);
 
-void Palm(MeshBuilder& m) {
-    m.BevelBox({0.036f, 0, -0.012f}, {0.046f, 0.118f, 0.112f}, 0.014f, kGlove);
-    m.BevelBox({0.01f, -0.003f, -0.048f}, {0.078f, 0.104f, 0.058f}, 0.02f, kGlove);
-    for (const float y : kFingerHeights) m.Sphere({0.053f, y, 0.034f}, 0.011f, kBrass, 6);
-    for (const float y : {-0.024f, 0.0f, 0.024f})
-        m.Box({0.059f, y, -0.014f}, {0.003f, 0.005f, 0.05f}, kGlove.Shaded(1.35f));
+struct FingerPlace {
+    float Height;
+    /// How far its knuckle stands ahead of the little finger's.
+    float Lead;
+};
+
+constexpr FingerPlace kFingers[] = {{0.044f, 0.009f}, {0.015f, 0.014f}, {-0.014f, 0.009f}, {-0.042f, 0}};
+
+/// A fingerless glove with a cog on its back.
+void Glove(MeshBuilder& m) {
+    m.ExtrudeSide({0.03f, 0, 0},
+                  {{-0.085f, -0.038f},
+                   {-0.025f, -0.059f},
+                   {0.022f, -0.06f},
+                   {0.034f, 0.012f},
+                   {0.03f, 0.062f},
+                   {-0.025f, 0.061f},
+                   {-0.085f, 0.038f}},
+                  0.058f, kGlove, 0.014f);
+    m.Ellipsoid({0.004f, 0.004f, -0.04f}, {0.04f, 0.052f, 0.046f}, kGlove, 10);
+    m.At({{0.06f, 0, -0.018f}, {0, 90, 0}}, [&] { Cog(m, {}, 0.022f, 0.006f, kBrass); });
 }
 
 void Finger(MeshBuilder& m, const std::vector<Vec3>& joints, float radius) {
-    for (std::size_t i = 1; i < joints.size(); ++i) {
-        m.Tube(joints[i - 1], joints[i], i == 1 ? radius * 1.1f : radius, i == 1 ? kGlove : kSkin, 6);
-        m.Sphere(joints[i], radius * 1.05f, kSkin, 6);
-    }
+    for (std::size_t i = 1; i < joints.size(); ++i) m.Tube(joints[i - 1], joints[i], radius, kSkin, 10);
+    for (const Vec3& joint : joints) m.Sphere(joint, radius * 1.03f, kSkin, 10);
+}
+
+void Thumb(MeshBuilder& m, Vec3 middle, Vec3 tip) {
+    m.TaperedTube({0.012f, 0.016f, -0.062f}, middle, 0.027f, 0.02f, kGlove, 10);
+    Finger(m, {middle, tip}, 0.0185f);
 }
 
 } // namespace
 
 void Fist(MeshBuilder& m) {
-    Palm(m);
-    m.BevelBox({0, 0, 0.005f}, {0.052f, 0.1f, 0.07f}, 0.01f, kGlove.Shaded(0.7f));
-    for (const float y : kFingerHeights)
-        Finger(m, {{0.042f, y, 0.02f}, {0.03f, y, 0.054f}, {-0.026f, y, 0.05f}, {-0.034f, y, 0.008f}}, 0.0155f);
-    Finger(m, {{0, 0.03f, -0.058f}, {-0.034f, 0.052f, -0.026f}, {-0.036f, 0.06f, 0.022f}}, 0.018f);
+    Glove(m);
+    m.BevelBox({0, 0, 0.005f}, {0.052f, 0.1f, 0.07f}, 0.01f, kGlove.Shaded(0.6f));
+    for (const auto [y, lead] : kFingers)
+        Finger(m, {{0.042f, y, 0.034f + lead}, {-0.022f, y, 0.04f + lead}, {-0.032f, y, 0.008f}}, 0.0165f);
+    Thumb(m, {-0.012f, 0.062f, -0.012f}, {-0.03f, 0.058f, 0.028f});
 }
 
 void OpenHand(MeshBuilder& m) {
-    Palm(m);
-    for (const float y : kFingerHeights)
-        Finger(m,
-               {{0.038f, y, 0.02f},
-                {0.038f, y * 1.15f, 0.062f},
-                {0.032f, y * 1.4f, 0.1f},
-                {0.018f, y * 1.55f, 0.135f - std::abs(y) * 0.4f}},
-               0.0145f);
-    Finger(m, {{0.01f, 0.03f, -0.05f}, {0, 0.075f, -0.02f}, {-0.004f, 0.1f, 0.02f}}, 0.018f);
+    Glove(m);
+    for (const auto [y, lead] : kFingers) {
+        Finger(m, {{0.038f, y, 0.026f + lead}, {0.034f, y * 1.3f, 0.08f + lead}, {0.016f, y * 1.5f, 0.112f + 2 * lead}},
+               0.015f);
+    }
+    Thumb(m, {0.004f, 0.074f, -0.018f}, {-0.004f, 0.1f, 0.02f});
 }
 
+// The cuff reaches over the wrist, and hides how that bends.
 void Sleeve(MeshBuilder& m, float length) {
-    m.Sphere({}, 0.043f, kGlove, 8);
-    LatheAlongZ(m, {}, {{0.044f, -0.04f}, {0.041f, 0}}, kGlove);
-    LatheAlongZ(m, {}, {{0.052f, -0.06f}, {0.054f, -0.032f}, {0.046f, -0.026f}}, kCream, 10);
-    LatheAlongZ(m, {}, {{0.06f, -0.135f}, {0.068f, -0.13f}, {0.064f, -0.056f}, {0.056f, -0.05f}}, kCoat.Shaded(0.75f),
-                10);
-    LatheAlongZ(m, {}, {{0.069f, -0.128f}, {0.069f, -0.118f}}, kBrass, 10);
-    LatheAlongZ(m, {}, {{0.06f + 0.04f * length, -length}, {0.06f, -0.13f}}, kCoat, 10);
-    m.Around(kForward, 3, [&] { m.Sphere({0, 0.064f, -0.088f}, 0.011f, kBrass, 6); });
+    constexpr int kSides = 12;
+    LatheAlongZ(m, {}, {{0.052f, -0.024f}, {0.054f, 0}, {0.044f, 0.008f}}, kCream, kSides);
+    LatheAlongZ(m, {}, {{0.056f, -0.09f}, {0.064f, -0.085f}, {0.06f, -0.022f}, {0.054f, -0.016f}}, kCoat.Shaded(0.75f),
+                kSides);
+    LatheAlongZ(m, {}, {{0.065f, -0.084f}, {0.065f, -0.075f}}, kBrass, kSides);
+    LatheAlongZ(m, {}, {{0.056f + 0.04f * length, -length}, {0.056f, -0.085f}}, kCoat, kSides);
+    m.Around(kForward, 4, [&] { m.Sphere({0, 0.06f, -0.05f}, 0.009f, kBrass, 6); });
 }
 
 } // namespace stillpoint::models

@@ -23,15 +23,16 @@ private:
 
 void AddStick(JoyStickControl& stick) {
     Object& base =
-        AddImage(stick.Owner(), "Stick", At(anchor::kBottomLeft, {190, 170}, {200, 200}), "Hud/StickBase").Owner();
+        AddImage(stick.Owner(), "Stick", At(anchor::kBottomLeft, {136, 136}, Vec2(kStickSize)), "Hud/StickBase")
+            .Owner();
     stick.BackgroundPoint = base;
-    stick.TouchPoint = AddImage(base, "Knob", Centered({0, 0}, {96, 96}), "Hud/StickKnob").Owner();
+    stick.TouchPoint = AddImage(base, "Knob", Centered({0, 0}, {88, 88}), "Hud/StickKnob").Owner();
     stick.TouchPoint->Add<KnobTwin>(*stick.TouchPoint->Get<Widget>());
     stick.mRadius = kKnobTravel * Canvas::Scale();
 }
 
 void AddAttackButton(JoyStickControl& stick) {
-    const Placement place = At(anchor::kBottomRight, {-150, 160}, {168, 168});
+    const Placement place = At(anchor::kBottomRight, {-118, 134}, Vec2(kAttackButtonSize));
     stick.Button1 = AddIconButton(stick.Owner(), "AttackButton", place, "Hud/Fist", Tone::Main);
     Object& button = stick.Button1->Owner();
     stick.mFistIcon = button.Find("Icon");
@@ -52,8 +53,8 @@ void AddControls(Object& parent) {
     JoyStickControl& stick = AddGroup(parent, "JoyStickControl").Add<JoyStickControl>();
     AddStick(stick);
     AddAttackButton(stick);
-    stick.Button2 =
-        AddIconButton(stick.Owner(), "ThrowButton", At(anchor::kBottomRight, {-312, 100}, {116, 116}), "Hud/Throw");
+    stick.Button2 = AddIconButton(stick.Owner(), "ThrowButton",
+                                  At(anchor::kBottomRight, {-88, 284}, Vec2(kThrowButtonSize)), "Hud/Throw");
 }
 
 } // namespace stillpoint::screens

@@ -37,8 +37,10 @@ void AddTopRow(HUDCanvas& hud, Object& display) {
     hud.Pause = AddIconButton(display, "Pause", At(anchor::kTopRight, {-62, kTopRow - 4}, {80, 80}), "Icons/Pause");
 }
 
-Object& AddGoal(Object& display, std::string name, float y, const char* icon, std::string goal) {
-    Object& pill = AddSurface(display, std::move(name), At(anchor::kTop, {0, y}, {400, 40}), Surface::Pill).Owner();
+/// Under the hearts: it stays for the whole level, so it keeps out of the middle of the view.
+Object& AddGoal(Object& display, std::string name, const char* icon, std::string goal) {
+    Object& pill =
+        AddSurface(display, std::move(name), At(anchor::kTopLeft, {160, -110}, {268, 40}), Surface::Pill).Owner();
     AddIcon(pill, "Icon", At(anchor::kLeft, {28, 0}, {28, 28}), icon);
     AddLabel(pill, "Text", Stretched(46, 0, 18, 0), std::move(goal), kSmallSize);
     pill.SetActive(false);
@@ -50,8 +52,8 @@ void AddModeDisplays(HUDCanvas& hud, Object& display) {
     hud.CountdownModeTimerText = AddHeadline(timer, "Text", Stretched(), "00:00", kTitleSize, kGold);
     timer.SetActive(false);
     hud.CountdownModeTimer = timer;
-    hud.CountdownDesc = AddGoal(display, "CountdownDesc", -148, "Icons/Clock", "Defeat them all before time is up");
-    hud.Boss1Desc = AddGoal(display, "Boss1Desc", -94, "Icons/Skull", "Defeat the music-box dancer");
+    hud.CountdownDesc = AddGoal(display, "CountdownDesc", "Icons/Clock", "Defeat them all in time");
+    hud.Boss1Desc = AddGoal(display, "Boss1Desc", "Icons/Skull", "Defeat the dancer");
 }
 
 Object& AddCrosshair(Object& sights, const std::string& name) {
@@ -129,7 +131,7 @@ void BuildHitFlash(Object& root) {
     root.Add<Canvas>(order::kHitFlash);
     PlayerHit& hit = root.Add<PlayerHit>();
     Image& flash = AddImage(root, "Tip", Stretched(), "Hud/HitFlash");
-    Object& hearts = AddGroup(flash.Owner(), "Hearts", At(anchor::kBottom, {0, 150}, {200, 64}));
+    Object& hearts = AddGroup(flash.Owner(), "Hearts", At(anchor::kBottom, {0, 190}, {200, 64}));
     hearts.Add<Entrance>(Entrance::From{.Scale = 1.35f});
     AddHearts(hit, hearts, anchor::kCenter, {-64, 0}, 64);
     hit.Tip = Hidden(flash);

@@ -6,15 +6,15 @@
 namespace stillpoint::screens {
 namespace {
 
-/// A sign above the crosshair, which leaves the view and the controls free.
+/// A sign along the top, which leaves the view and the controls free.
 Object& AddCard(Object& root, std::string name, const std::string& picture, std::string title, std::string advice) {
     Object& card = AddGroup(root, std::move(name));
-    Object& sign = AddSurface(card, "Sign", At(anchor::kTop, {0, -168}, {660, 184}), Surface::Panel).Owner();
+    Object& sign = AddSurface(card, "Sign", At(anchor::kTop, {0, -104}, {620, 176}), Surface::Panel).Owner();
     sign.Add<Entrance>(Entrance::From{.Offset = {0, 50}});
-    AddImage(sign, "Picture", At(anchor::kLeft, {134, 2}, {192, 128}), "Tutorial/" + picture);
-    AddHeadline(sign, "Title", Stretched(250, 106, 40, 32), std::move(title), 34, kGold).Style.Horizontal =
+    AddImage(sign, "Picture", At(anchor::kLeft, {124, 2}, {180, 120}), "Tutorial/" + picture);
+    AddHeadline(sign, "Title", Stretched(232, 102, 36, 30), std::move(title), 34, kGold).Style.Horizontal =
         Align::Start;
-    AddParagraph(sign, "Text", Stretched(250, 36, 40, 80), std::move(advice), 24).Style.Horizontal = Align::Start;
+    AddParagraph(sign, "Text", Stretched(232, 34, 36, 76), std::move(advice), 24).Style.Horizontal = Align::Start;
     card.SetActive(false);
     return card;
 }
@@ -39,17 +39,21 @@ void AddSwipingHand(Object& card) {
 
 void BuildTutorialCards(Object& root) {
     root.Add<Canvas>(order::kLevelTutorial);
-    // Light, since the player looks and walks through it.
-    Image& background = AddFill(root, "Background", Stretched(), Rgb(0x04161B, 0.26f));
+    // Barely there, since the player looks and walks through it.
+    Image& background = AddFill(root, "Background", Stretched(), Rgb(0x04161B, 0.08f));
     background.Area().BlocksTouches = true;
     Hidden(background);
 
     AddCard(root, "Help0", "Intro", "YOU WIND THE CLOCK", "Stand still, and the whole town slows to a crawl.");
-    AddArrow(AddCard(root, "Help1", "Move", "WALK", "Drag the stick on the left. Every step winds time on."), 200);
+    AddArrow(AddCard(root, "Help1", "Move", "WALK", "Drag the stick on the left. Every step winds time on."),
+             kStickSize);
     AddSwipingHand(AddCard(root, "Help2", "Look", "LOOK AROUND", "Drag on the right of the screen to find an enemy."));
-    AddArrow(AddCard(root, "Help3", "Attack", "ATTACK", "Tap the attack button. Three punches break an enemy."), 168);
-    AddArrow(AddCard(root, "Help4", "PickUp", "PICK IT UP", "Aim at a weapon and tap the hand to take it."), 168);
-    AddArrow(AddCard(root, "Help5", "Throw", "THROW", "An enemy out of reach? Hurl your weapon at it."), 116);
+    AddArrow(AddCard(root, "Help3", "Attack", "ATTACK", "Tap the attack button. Three punches break an enemy."),
+             kAttackButtonSize);
+    AddArrow(AddCard(root, "Help4", "PickUp", "PICK IT UP", "Aim at a weapon and tap the hand to take it."),
+             kAttackButtonSize);
+    AddArrow(AddCard(root, "Help5", "Throw", "THROW", "An enemy out of reach? Hurl your weapon at it."),
+             kThrowButtonSize);
     root.Add<GameHelp>();
 }
 
