@@ -1,4 +1,5 @@
 #include "content/arenas/depot/DepotKit.h"
+#include "content/arenas/kit/Outlines.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -29,7 +30,7 @@ void WarehouseWall(Arena& arena, float width, int storeys, Color brick, bool isF
     ForBays(width - 0.4f, 3, [&](float x, float pitch) {
         pier(x + pitch / 2);
         if (isFront && bay++ % 2 == 0)
-            ArchedDoors(arena, x, {1.7f, 2.5f}, kStreetTeal);
+            ArchedDoors(arena, x, {1.7f, 2.5f}, kPaintTeal);
         else
             DepotWindow(arena, {x, 0.9f, 0}, {1.2f, 1.6f}, arena.Chance.Value() < 0.7f);
         for (float y = kGroundStorey + 0.5f; y < eaves; y += kStoreyHeight) {
@@ -93,11 +94,11 @@ void WorkLight(Arena& arena, Vec3 bulb, float radius) {
         arena.Halo.At({bulb}, [&] {
             arena.Halo.Around(kUp, 8, [&] {
                 arena.Halo.Quad({-0.46f, -kCone, 1.1f}, {0.46f, -kCone, 1.1f}, {0.12f, 0, 0.29f}, {-0.12f, 0, 0.29f},
-                                kDepotLamplight);
+                                kLampGlow);
             });
         });
     });
-    arena.Light(bulb, kDepotLamplight, radius, 0.68f);
+    arena.Light(bulb, kLampGlow, radius, 0.68f);
 }
 
 void YardLamp(Arena& arena, Vec2 spot, float yaw) {
@@ -137,15 +138,12 @@ void DepotWindow(Arena& arena, Vec3 base, Vec2 size, bool isLit) {
 
 void LoadingStage(Arena& arena, Area area, float height) {
     Platform(arena, area, height, kDepotDeck, kDepotStone);
-    const std::vector<Vec2> outline = area.Outline();
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        arena.Along(outline[i], outline[(i + 1) % outline.size()], [&](float length) {
-            ForBays(length, 1.05f, [&](float x, float) {
-                arena.Model.Box({x, height / 2 - 0.04f, 0}, {0.18f, height - 0.08f, 0.16f}, kWalnut);
-            });
-            arena.Model.Box(kUp * (height - 0.24f), {length - 0.1f, 0.14f, 0.08f}, kOak);
+    RoundSides(arena, area, [&](float length) {
+        ForBays(length, 1.05f, [&](float x, float) {
+            arena.Model.Box({x, height / 2 - 0.04f, 0}, {0.18f, height - 0.08f, 0.16f}, kWalnut);
         });
-    }
+        arena.Model.Box(kUp * (height - 0.24f), {length - 0.1f, 0.14f, 0.08f}, kOak);
+    });
 }
 
 void StageCanopy(Arena& arena, Vec2 spot, float yaw, Vec3 size) {

@@ -1,4 +1,6 @@
 #include "content/arenas/depot/DepotKit.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/Vehicles.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -10,7 +12,7 @@ void Underframe(MeshBuilder& model, float width, float length) {
     RailWheels(model, width, length);
     model.Box(kUp * (kSole - 0.06f), {width, 0.14f, length}, kTownIron);
     model.MirrorZ([&] {
-        model.Box({0, 0.52f, length / 2}, {width + 0.02f, 0.26f, 0.08f}, kStreetRed);
+        model.Box({0, 0.52f, length / 2}, {width + 0.02f, 0.26f, 0.08f}, kPaintRed);
         model.MirrorX([&] {
             model.TaperedTube({0.6f, 0.52f, length / 2}, {0.6f, 0.52f, length / 2 + 0.22f}, 0.05f, 0.13f, kOldBrass, 6);
         });
@@ -58,7 +60,7 @@ void ShuntingEngine(Arena& arena, Vec2 spot, float yaw) {
                 WallArch(model, {0, 1.56f, 0.03f}, {0.76f, 0.66f}, Glowing(kTownLamplight));
                 WallPanel(model, {0, 1.2f, 0.015f}, {0.8f, 0.26f}, kTownCream);
             });
-            for (const float z : {-0.6f, 0.45f}) SpokedWheel(model, {0.89f, 0.5f, z}, 0.5f, kStreetRed);
+            for (const float z : {-0.6f, 0.45f}) SpokedWheel(model, {0.89f, 0.5f, z}, 0.5f, kPaintRed);
             model.Beam({0.96f, 0.36f, -0.6f}, {0.96f, 0.36f, 0.45f}, {0.03f, 0.08f}, kOldBrass);
             model.Tube({0.7f, 0.8f, 1.1f}, {0.7f, 0.8f, 1.85f}, 0.2f, kLivery.Shaded(0.8f));
         });
@@ -66,7 +68,7 @@ void ShuntingEngine(Arena& arena, Vec2 spot, float yaw) {
             WallArch(model, {}, {0.9f, 0.7f}, Glowing(kTownLamplight));
         });
         arena.Turning({0, 2.5f, -1.45f}, kUp, 35, WindingKeyLook);
-        arena.Light({0, 1.3f, 4.2f}, kDepotLamplight, 3.5f, 0.8f);
+        arena.Light({0, 1.3f, 4.2f}, kLampGlow, 3.5f, 0.8f);
         arena.SolidBox({}, {1.8f, 0.95f, 4.6f});
         arena.SolidBox({0, 0, 0.6f}, {1.2f, 1.9f, 2.9f});
         arena.SolidBox({0, 0, -1.45f}, {1.7f, 2.5f, 1.5f});

@@ -3,7 +3,6 @@
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
 #include "content/arenas/kit/Town.h"
-#include "content/arenas/streets/StreetKit.h"
 
 // What the depot is built of. Things face +z at yaw 0.
 namespace stillpoint::arenas {
@@ -13,7 +12,6 @@ constexpr Color kDepotYellowBrick = Rgb(0xbba27c);
 constexpr Color kDepotStone = Rgb(0x8c8480);
 constexpr Color kDepotIron = Rgb(0x55726e);
 constexpr Color kDepotSlate = Rgb(0x66728c);
-constexpr Color kDepotLamplight = Rgb(0xffc477);
 inline const Paving kDepotDeck{.Piece = {0.35f, 2}, .Main = Rgb(0xb0946e), .Shift = 0.5f, .Joint = 0.02f};
 
 // Night

@@ -1,7 +1,7 @@
 #include "content/arenas/depot/Depot.h"
 #include "content/arenas/depot/DepotKit.h"
 #include "content/arenas/kit/Roofing.h"
-#include "content/arenas/toymaker/Toys.h"
+#include "content/arenas/kit/Toys.h"
 
 // The great shed in which the toys are packed, under a glass roof. The gunners look down from galleries on both sides,
 // so the floor is crossed from one heap of crates to the next; each gallery has stairs at both ends.
@@ -37,7 +37,7 @@ void Shell(Arena& arena) {
     for (const auto& [x, yaw] : {std::pair(kShed.Max.x - 0.2f, -90.0f), std::pair(kShed.Min.x + 0.2f, 90.0f)}) {
         arena.At(Vec2(x, kTrack), yaw, [&] {
             arena.Model.Box({0, 2.6f, -0.1f}, {6.4f, 5.2f, 0.2f}, kDepotYellowBrick);
-            ArchedDoors(arena, 0, {4.4f, 4.7f}, kStreetTeal);
+            ArchedDoors(arena, 0, {4.4f, 4.7f}, kPaintTeal);
             ClockFace(arena, {0, 6.5f, 0.02f}, 1.1f);
             arena.SolidBox({0, 0, -0.1f}, {6.4f, 5.2f, 0.2f});
         });
@@ -53,7 +53,7 @@ void Gallery(Arena& arena, Vec2 front, float yaw, float length) {
         MeshBuilder& model = arena.Model;
         const Area deck{{-length / 2, -kDepth}, {length / 2, 0}};
         Platform(arena, deck, kGallery, kDepotDeck, kWalnut);
-        model.Box(kUp * (kGallery - 0.14f), {length + 0.14f, 0.2f, 0.16f}, kStreetOchre);
+        model.Box(kUp * (kGallery - 0.14f), {length + 0.14f, 0.2f, 0.16f}, kPaintOchre);
         ForBays(length, 2.3f, [&](float x, float width) {
             for (const float side : {-1.0f, 1.0f}) {
                 model.Box({x + side * (width / 2 - 0.05f), kGallery / 2 - 0.1f, 0}, {0.1f, kGallery - 0.2f, 0.14f},
@@ -95,7 +95,7 @@ void Galleries(Arena& arena) {
 void TravellingCrane(Arena& arena, float x) {
     constexpr float kGirder = kEaves - 0.55f, kHook = 2.1f;
     MeshBuilder& model = arena.Model;
-    model.Box({x, kGirder, kShed.Center().y}, {0.4f, 0.45f, kShed.Size().y}, kStreetOchre);
+    model.Box({x, kGirder, kShed.Center().y}, {0.4f, 0.45f, kShed.Size().y}, kPaintOchre);
     model.BevelBox({x, kGirder - 0.1f, 0.4f}, {0.8f, 0.6f, 1.1f}, 0.06f, kDepotIron);
     arena.At(Vec2(x, 0.4f), -90, [&] { TurningCog(arena, {0, kGirder - 0.1f, 0.46f}, 0.45f, true); });
     arena.Turning({x, kHook, 0.4f}, kUp, 8, [&](MeshBuilder& load) {
@@ -118,7 +118,7 @@ void Freight(Arena& arena) {
     CrateStack(arena, {-7.6f, 2.1f}, -30, {1, 2}, 0.8f, kOak);
     SackPile(arena, {8.6f, -4.4f}, 80, 4);
     DepotTrack(arena, {9.4f, 3.2f}, {kShed.Max.x, 3.2f});
-    GoodsVan(arena, {13.6f, 3.2f}, 90, kStreetBlue);
+    GoodsVan(arena, {13.6f, 3.2f}, 90, kPaintBlue);
     CrateStack(arena, {14.2f, 9.3f}, 0, {2, 3, 3}, 1.15f);
     CrateStack(arena, {15.35f, 6.4f}, 90, {2, 1, 2, 1}, 1.15f, kOak);
     CrateStack(arena, {15.35f, -8.3f}, 90, {3, 2, 3, 2, 1, 1}, 1.15f);

@@ -1,5 +1,6 @@
 #include "content/arenas/depot/Depot.h"
 #include "content/arenas/depot/DepotKit.h"
+#include "content/arenas/kit/Vehicles.h"
 
 // A cobbled yard between warehouses, open to the railway and the moon on its south side. The gunners hold the lit stage
 // at its east end; the lorry, the crane and the heaps of freight are the stepping stones toward them.
@@ -36,9 +37,9 @@ void Surroundings(Arena& arena) {
 
     DepotTrack(arena, {-30, -12.4f}, {36, -12.4f});
     ShuntingEngine(arena, {7.5f, -12.4f}, 90);
-    GoodsVan(arena, {2.7f, -12.4f}, 90, kStreetBlue);
+    GoodsVan(arena, {2.7f, -12.4f}, 90, kPaintBlue);
     TankWagon(arena, {-1.95f, -12.4f}, 90, kTownCream);
-    GoodsVan(arena, {-6.6f, -12.4f}, 90, kStreetRed);
+    GoodsVan(arena, {-6.6f, -12.4f}, 90, kPaintRed);
 }
 
 void Stage(Arena& arena) {
@@ -66,10 +67,10 @@ void Crane(Arena& arena, Vec2 spot) {
         arena.Turning(kUp * 1.05f, kUp, 5, [](MeshBuilder& crane) {
             constexpr Vec3 kTip{0, 4.2f, 3.2f}, kHead{0, 3.3f, -0.2f}, kLoad{0, 1.9f, 3.2f};
             crane.Cylinder({}, 0.6f, 0.15f, kTownIron);
-            crane.TaperedBox({}, Vec2(0.7f), Vec2(0.25f), kHead.y + 0.2f, kStreetOchre);
+            crane.TaperedBox({}, Vec2(0.7f), Vec2(0.25f), kHead.y + 0.2f, kPaintOchre);
             crane.BevelBox({0, 1.1f, -0.65f}, {0.8f, 0.6f, 0.7f}, 0.06f, kTownIron);
             crane.MirrorX([&] {
-                crane.Beam({0.3f, 0.5f, 0.2f}, kTip + kRight * 0.06f, {0.1f, 0.2f}, kStreetOchre);
+                crane.Beam({0.3f, 0.5f, 0.2f}, kTip + kRight * 0.06f, {0.1f, 0.2f}, kPaintOchre);
                 crane.At({{0.4f, 0.8f, 0}, {0, 90, 0}}, [&] { CogLook(crane, 0.55f, 10); });
                 crane.Tube(kLoad + kUp * 1.3f, kLoad + Vec3(0.45f, 0.8f, 0), 0.018f, kSackcloth, 3);
             });
@@ -84,9 +85,9 @@ void Lorry(Arena& arena, Vec2 spot, float yaw) {
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
         model.Box(kUp * 0.42f, {1.1f, 0.2f, 3.7f}, kTownIron);
-        model.BevelBox({0, 0.78f, 1.45f}, {0.9f, 0.6f, 0.9f}, 0.14f, kStreetBlue);
+        model.BevelBox({0, 0.78f, 1.45f}, {0.9f, 0.6f, 0.9f}, 0.14f, kPaintBlue);
         model.BevelBox({0, 0.76f, 1.9f}, {0.6f, 0.56f, 0.08f}, 0.03f, kOldBrass);
-        model.BevelBox({0, 1.1f, 0.6f}, {1.4f, 1.25f, 0.95f}, 0.07f, kStreetBlue);
+        model.BevelBox({0, 1.1f, 0.6f}, {1.4f, 1.25f, 0.95f}, 0.07f, kPaintBlue);
         model.BevelBox({0, 1.76f, 0.66f}, {1.52f, 0.12f, 1.2f}, 0.05f, kTownCream);
         WallPanel(model, {0, 1.38f, 1.09f}, {1.1f, 0.42f}, Glowing(kTownLamplight, 0.6f));
         model.Box({0, 0.66f, -0.9f}, {1.5f, 0.3f, 2}, kOak);
@@ -101,7 +102,7 @@ void Lorry(Arena& arena, Vec2 spot, float yaw) {
             });
         });
         arena.Turning({0, 1.8f, 0.6f}, kUp, 30, WindingKeyLook);
-        arena.Light({0, 1, 3.2f}, kDepotLamplight, 2.8f, 0.8f);
+        arena.Light({0, 1, 3.2f}, kLampGlow, 2.8f, 0.8f);
         arena.SolidBox({}, {1.5f, 1, 3.8f});
         arena.SolidBox({0, 0, -0.35f}, {1.4f, 1.65f, 2.8f});
     });
@@ -109,7 +110,7 @@ void Lorry(Arena& arena, Vec2 spot, float yaw) {
 
 void Freight(Arena& arena) {
     // What the pick-ups lie on.
-    Barrow(arena, {-2.8f, -0.3f}, 25, 0.57f, kStreetTeal);
+    Barrow(arena, {-2.8f, -0.3f}, 25, 0.57f, kPaintTeal);
     CableReel(arena, {-7.97f, 1.2f}, 0.6f);
     Crate(arena, {-5.17f, -6.15f}, 15, {1.1f, 0.66f, 1});
     PalletPile(arena, {1.4f, -7.4f}, 0, 0.56f);

@@ -1,5 +1,6 @@
 #include "content/arenas/depot/Depot.h"
 #include "content/arenas/depot/DepotKit.h"
+#include "content/arenas/kit/Vehicles.h"
 
 // Three tracks from the engine shed to the open line, with a loading stage to each side. It is played from both ends:
 // the engine and the wagons make lanes in the west, and the turntable is the open ground between the stages.
@@ -40,7 +41,7 @@ void Surroundings(Arena& arena) {
     IronRailing(arena, {13.6f, 6.5f}, {17.9f, 6.5f}, 1.1f, kDepotIron);
     IronRailing(arena, {11, -10.6f}, {11, -8.6f}, 1.1f, kDepotIron);
     IronRailing(arena, {11, -8.5f}, {17.9f, -8.5f}, 1.1f, kDepotIron);
-    IronRailing(arena, {18, -8.5f}, {18, 6.5f}, 1.1f, kStreetRed);
+    IronRailing(arena, {18, -8.5f}, {18, 6.5f}, 1.1f, kPaintRed);
     NightSkyline(arena, kYard);
 }
 
@@ -61,10 +62,10 @@ void Tracks(Arena& arena) {
         arena.Above(0.015f, [&] { DepotTrack(arena, {-2.1f, 0}, {2.1f, 0}); });
     });
     ShuntingEngine(arena, {-2.4f, kMiddleTrack}, 90);
-    TankWagon(arena, {-8.6f, kSouthTrack}, 90, kStreetOchre);
-    GoodsVan(arena, {-8.6f, kNorthTrack}, 90, kStreetRed);
-    GoodsVan(arena, {15.6f, kNorthTrack}, 90, kStreetGreen);
-    GoodsVan(arena, {23, kSouthTrack}, 90, kStreetBlue);
+    TankWagon(arena, {-8.6f, kSouthTrack}, 90, kPaintOchre);
+    GoodsVan(arena, {-8.6f, kNorthTrack}, 90, kPaintRed);
+    GoodsVan(arena, {15.6f, kNorthTrack}, 90, kPaintGreen);
+    GoodsVan(arena, {23, kSouthTrack}, 90, kPaintBlue);
     TankWagon(arena, {27, kMiddleTrack}, 90, kTownCream);
 
     // The platelayers' trolley.
@@ -107,13 +108,13 @@ void SignalGantry(Arena& arena, float x) {
     for (const float z : {kNorthTrack, kMiddleTrack, kSouthTrack}) {
         const bool isClear = z == kMiddleTrack;
         model.Box({x, kDeck + 1.3f, z}, {0.1f, 1.5f, 0.1f}, kTownCream);
-        model.Beam({x, kDeck + 1.8f, z}, {x, kDeck + (isClear ? 2.4f : 1.8f), z + 0.85f}, {0.06f, 0.2f}, kStreetRed);
+        model.Beam({x, kDeck + 1.8f, z}, {x, kDeck + (isClear ? 2.4f : 1.8f), z + 0.85f}, {0.06f, 0.2f}, kPaintRed);
         model.Sphere({x, kDeck + 1.3f, z}, 0.16f, Glowing(isClear ? Rgb(0x8fe0b0) : Rgb(0xf0987a)), 6);
     }
     for (const float z : {-3.6f, 1.6f}) WorkLight(arena, {x, kDeck - 0.33f, z}, 5.5f);
 }
 
-void WaterTank(Arena& arena, Vec2 spot) {
+void WaterTower(Arena& arena, Vec2 spot) {
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
         model.Around(kUp, 4, [&] {
@@ -121,7 +122,7 @@ void WaterTank(Arena& arena, Vec2 spot) {
             model.MirrorX([&] { model.Beam({1.12f, 1.2f, 1.12f}, {-0.92f, 4, 0.92f}, Vec2(0.07f), kDepotIron); });
         });
         model.Lathe(kUp * 4.0f, {{0.6f, 0}, {1.7f, 0.5f}, {1.7f, 2.8f}}, kTownCream, 12);
-        model.Cylinder(kUp * 5.3f, 1.73f, 0.6f, kStreetRed, 12);
+        model.Cylinder(kUp * 5.3f, 1.73f, 0.6f, kPaintRed, 12);
         model.Cone(kUp * 6.8f, 1.95f, 0, 1.2f, kDepotSlate, 12);
     });
 }
@@ -137,7 +138,7 @@ void SignalBox(Arena& arena, Vec2 spot) {
                 WallPanel(model, {x, 3.55f, 1.72f}, {0.64f, 0.9f}, Glowing(kTownLamplight));
             });
         });
-        arena.At(Vec2(0, 1.5f), 0, [&] { HouseDoor(arena, 0, kStreetTeal); });
+        arena.At(Vec2(0, 1.5f), 0, [&] { HouseDoor(arena, 0, kPaintTeal); });
     });
 }
 
@@ -162,7 +163,7 @@ void Sidings(Arena& arena) {
     Tracks(arena);
     Stages(arena);
     SignalGantry(arena, 12);
-    WaterTank(arena, {-7.4f, 9});
+    WaterTower(arena, {-7.4f, 9});
     SignalBox(arena, {15, -10.4f});
     Freight(arena);
     YardLamp(arena, {-4.3f, -8.3f}, 0);

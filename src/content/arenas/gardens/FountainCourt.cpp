@@ -1,6 +1,7 @@
 #include "content/arenas/gardens/GardenKit.h"
 #include "content/arenas/gardens/Gardens.h"
 #include "content/arenas/kit/Goods.h"
+#include "content/arenas/kit/Ground.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -23,7 +24,7 @@ void GreatFountain(Arena& arena, Vec2 spot) {
                          {radius * 0.8f, rim - 0.24f},
                          {radius, rim - 0.07f}},
                         kGardenStone, 12);
-            model.Cylinder(kUp * (rim - 0.07f), radius + 0.03f, 0.08f, kStreetTeal, 12);
+            model.Cylinder(kUp * (rim - 0.07f), radius + 0.03f, 0.08f, kPaintTeal, 12);
         };
         bowl(0.2f, kLower, 1.25f);
         bowl(kLower - 0.1f, kUpper, 0.7f);
@@ -49,7 +50,7 @@ void Villa(Arena& arena, Vec2 spot, float width) {
         const float wing = (width - kTower) / 2;
         for (const float side : {-1.0f, 1.0f}) {
             House(arena, {side * (kTower + wing) / 2, 0}, 0,
-                  {.Width = wing, .Wall = kPlaster, .Roof = kPantiles, .Woodwork = kStreetTeal, .ShowsSides = true});
+                  {.Width = wing, .Wall = kPlaster, .Roof = kPantiles, .Woodwork = kPaintTeal, .ShowsSides = true});
         }
         MeshBuilder& model = arena.Model;
         const Vec3 middle = kForward * (-kTower / 2);
@@ -58,10 +59,10 @@ void Villa(Arena& arena, Vec2 spot, float width) {
             model.Box(middle + kUp * y, {kTower + 0.3f, 0.18f, kTower + 0.3f}, kTownCream);
         model.TaperedBox(middle + kUp * kTop, Vec2(kTower + 1), Vec2(0), 1.7f, kPantiles);
         TurningCog(arena, middle + kUp * (kTop + 2.1f), 0.55f, true);
-        ArchedDoors(arena, 0, {1.9f, 2.6f}, kStreetTeal);
+        ArchedDoors(arena, 0, {1.9f, 2.6f}, kPaintTeal);
         for (const float x : {-1.0f, 0.0f, 1.0f}) {
             WallArch(model, {x, 3.55f, 0.02f}, {0.82f, 1.55f}, kTownCream);
-            WallArch(model, {x, 3.63f, 0.04f}, {0.62f, 1.38f}, Shiny(kStreetGlass, 0.4f));
+            WallArch(model, {x, 3.63f, 0.04f}, {0.62f, 1.38f}, Shiny(kWindowGlass, 0.4f));
         }
         ClockFace(arena, kUp * 7.0f, 1.05f);
     });

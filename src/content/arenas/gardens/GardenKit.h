@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Town.h"
 
 // What the walled gardens are planted and furnished with. Things face +z at yaw 0 and are solid, unless they say
 // otherwise. The greens are dull and bluish, so that a green automaton still stands out.

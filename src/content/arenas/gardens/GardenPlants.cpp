@@ -1,6 +1,9 @@
 #include <array>
 
 #include "content/arenas/gardens/GardenKit.h"
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Outlines.h"
+#include "content/arenas/kit/Roads.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -107,12 +110,10 @@ void Lawn(Arena& arena, Area area) {
 }
 
 void Hedge(Arena& arena, const std::vector<Vec2>& path, float height, float thickness) {
-    for (std::size_t leg = 0; leg + 1 < path.size(); ++leg) {
-        arena.Along(path[leg], path[leg + 1], [&](float length) {
-            HedgeLook(arena, length + 0.1f, height, thickness);
-            arena.SolidBox({}, {length + 0.1f, height, thickness});
-        });
-    }
+    AlongPath(arena, path, [&](float length) {
+        HedgeLook(arena, length + 0.1f, height, thickness);
+        arena.SolidBox({}, {length + 0.1f, height, thickness});
+    });
 }
 
 void FlowerBed(Arena& arena, Area area, Color petals, Color spikes) {
@@ -156,7 +157,7 @@ void OrangeTree(Arena& arena, Vec2 spot) {
     constexpr Vec3 kCrown{0, 1.75f, 0}, kRadii{0.72f, 0.62f, 0.72f};
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
-        model.Box(kUp * 0.34f, {0.72f, 0.56f, 0.72f}, kStreetTeal);
+        model.Box(kUp * 0.34f, {0.72f, 0.56f, 0.72f}, kPaintTeal);
         model.Around(kUp, 4, [&] {
             model.Box({0.35f, 0.34f, 0.35f}, {0.1f, 0.68f, 0.1f}, kTownCream);
             model.TaperedBox({0.35f, 0.68f, 0.35f}, Vec2(0.12f), Vec2(0), 0.1f, kTownBrass);
@@ -190,8 +191,7 @@ void TreeBelt(Arena& arena, const std::vector<Vec2>& path, Color leaves) {
                 far.Ellipsoid(Vec3(crown), Vec3(1, 0.85f, 1) * crown.w, Leaves(arena, leaves, 0.14f), 7);
         });
     };
-    for (std::size_t leg = 0; leg + 1 < path.size(); ++leg)
-        arena.Along(path[leg], path[leg + 1], [&](float length) { ForBays(length, 3.5f, tree); });
+    AlongPath(arena, path, [&](float length) { ForBays(length, 3.5f, tree); });
 }
 
 } // namespace stillpoint::arenas

@@ -1,4 +1,5 @@
 #include "content/arenas/gardens/GardenKit.h"
+#include "content/arenas/kit/Light.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -94,7 +95,7 @@ void GardenGate(Arena& arena, Vec2 spot, float yaw) {
         model.Extrude({0, kHeight, -0.1f}, {{-1.75f, 0}, {1.75f, 0}, {1.75f, 0.12f}, {0, 0.85f}, {-1.75f, 0.12f}}, 1,
                       kGardenStone.Shaded(1.06f));
         WallDisc(model, {0, kHeight + 0.36f, 0.42f}, 0.22f, Shiny(kTownBrass, 0.6f), 8);
-        arena.At(Vec2(0, kFront), 0, [&] { ArchedDoors(arena, 0, {1.8f, 2.4f}, kStreetTeal); });
+        arena.At(Vec2(0, kFront), 0, [&] { ArchedDoors(arena, 0, {1.8f, 2.4f}, kPaintTeal); });
         arena.SolidBox({}, {kWidth, kHeight, 2 * kFront});
     });
 }
@@ -132,12 +133,11 @@ void Pergola(Arena& arena, Vec2 from, Vec2 to, float width, Color petals) {
     arena.Along(from, to, [&](float length) {
         MeshBuilder& model = arena.Model;
         for (const float z : {-width / 2, width / 2}) {
-            Column(arena, {-length / 2, z}, kHeight);
-            ForBays(length, 2.4f, [&](float x, float bay) { Column(arena, {x + bay / 2, z}, kHeight); });
-            model.Box({0, kHeight + 0.07f, z}, {length + 0.8f, 0.14f, 0.12f}, kTownWood);
+            ForPosts(length, 2.4f, [&](float x) { Column(arena, {x, z}, kHeight); });
+            model.Box({0, kHeight + 0.07f, z}, {length + 0.8f, 0.14f, 0.12f}, kOak);
         }
         ForBays(length + 0.6f, 0.6f, [&](float x, float) {
-            model.Box({x, kHeight + 0.19f, 0}, {0.07f, 0.12f, width + 0.8f}, arena.Vary(kTownWood));
+            model.Box({x, kHeight + 0.19f, 0}, {0.07f, 0.12f, width + 0.8f}, arena.Vary(kOak));
             for (const float side : {-1.0f, 1.0f}) {
                 const Vec3 clump{x, kHeight + 0.32f, side * width * arena.Chance.Float(0.2f, 0.56f)};
                 FloweringShrub(arena, clump, {0.5f, 0.24f, 0.55f}, petals, 0);
@@ -156,13 +156,8 @@ void GardenBalustrade(Arena& arena, Vec2 from, Vec2 to) {
     arena.Along(from, to, [&](float length) {
         MeshBuilder& model = arena.Model;
         for (const float y : {0.04f, kHeight - 0.04f}) model.Box(kUp * y, {length, 0.09f, 0.24f}, kGardenStone);
-        ForBays(length, 0.33f, [&](float x, float) {
-            model.Lathe({x, 0, 0}, {{0.04f, 0.08f}, {0.095f, 0.22f}, {0.04f, kHeight - 0.08f}}, kGardenStone, 5);
-        });
-        GardenPier(model, {-length / 2, 0, 0}, 0.34f, kHeight + 0.08f);
-        ForBays(length, 3, [&](float x, float width) {
-            GardenPier(model, {x + width / 2, 0, 0}, 0.34f, kHeight + 0.08f);
-        });
+        Balusters(model, length, kHeight - 0.08f, kGardenStone);
+        ForPosts(length, 3, [&](float x) { GardenPier(model, {x, 0, 0}, 0.34f, kHeight + 0.08f); });
         arena.SolidBox({}, {length, kHeight, 0.24f});
     });
 }
@@ -173,7 +168,7 @@ void GardenUrn(Arena& arena, Vec2 spot, Color petals) {
         model.Box(kUp * 0.07f, {0.72f, 0.14f, 0.72f}, kGardenStone.Shaded(0.92f));
         model.Box(kUp * 0.35f, {0.56f, 0.6f, 0.56f}, kGardenStone);
         model.BevelBox(kUp * 0.66f, {0.7f, 0.1f, 0.7f}, 0.025f, kGardenStone);
-        model.Around(kUp, 4, [&] { WallArch(model, {0, 0.2f, 0.295f}, {0.32f, 0.36f}, kStreetTeal); });
+        model.Around(kUp, 4, [&] { WallArch(model, {0, 0.2f, 0.295f}, {0.32f, 0.36f}, kPaintTeal); });
         model.Lathe(kUp * 0.7f, {{0.18f, 0}, {0.08f, 0.1f}, {0.28f, 0.22f}, {0.28f, 0.38f}, {0.38f, 0.48f}},
                     kGardenTerracotta, 8);
         FloweringShrub(arena, kUp * 1.27f, {0.42f, 0.27f, 0.42f}, petals, 18);
@@ -192,7 +187,7 @@ void StoneTable(Arena& arena, Vec2 spot, float height, float radius) {
                        {radius, height - 0.08f},
                        {radius, height - 0.015f}},
                       kGardenStone, 12);
-    arena.Model.Cylinder(base + kUp * (height - 0.02f), radius - 0.08f, 0.02f, kStreetTeal, 12);
+    arena.Model.Cylinder(base + kUp * (height - 0.02f), radius - 0.08f, 0.02f, kPaintTeal, 12);
     arena.SolidCylinder(base, radius, height);
 }
 

@@ -1,6 +1,7 @@
 #include "content/arenas/gardens/GardenKit.h"
 #include "content/arenas/gardens/Gardens.h"
-#include "content/arenas/kit/Goods.h"
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Vehicles.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -72,10 +73,10 @@ void KeyTemple(Arena& arena, Vec2 spot) {
             });
         });
         model.Lathe(kUp * kEaves, {{2.35f, 0}, {2.35f, 0.35f}, {2.6f, 0.45f}, {2.6f, 0.55f}}, kGardenStone, 16);
-        model.Lathe(kUp * (kEaves + 0.55f), {{2.25f, 0}, {2.05f, 0.8f}, {1.4f, 1.55f}, {0.25f, 2}}, Rgb(0x76a396), 16);
+        model.Lathe(kUp * (kEaves + 0.55f), {{2.25f, 0}, {2.05f, 0.8f}, {1.4f, 1.55f}, {0.25f, 2}}, kVerdigris, 16);
         model.Lathe(kUp * (kEaves + 2.5f), {{0.3f, 0}, {0.08f, 0.3f}, {0.2f, 0.5f}, {0, 1.1f}}, kOldBrass, 8);
         arena.Light(kUp * 2.0f, kTownLamplight, 4, 0.5f);
-        model.Cone(kUp * kFloor, 0.6f, 0.45f, 0.6f, kStreetTeal, 8);
+        model.Cone(kUp * kFloor, 0.6f, 0.45f, 0.6f, kPaintTeal, 8);
         arena.Turning(kUp * (kFloor + 0.6f), kUp, 30,
                       [](MeshBuilder& key) { key.At({.Scale = Vec3(2.4f)}, [&] { WindingKeyLook(key); }); });
     });
@@ -92,7 +93,7 @@ void Manor(Arena& arena, float x, float south, float north) {
                    .Shape = isMiddle ? RoofShape::SteppedGable : RoofShape::Mansard,
                    .Wall = isMiddle ? kGardenStone : kBrick,
                    .Roof = kSlates,
-                   .Woodwork = kStreetTeal,
+                   .Woodwork = kPaintTeal,
                    .ShowsSides = true});
         });
     });

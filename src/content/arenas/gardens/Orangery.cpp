@@ -1,14 +1,12 @@
 #include "content/arenas/gardens/GardenKit.h"
 #include "content/arenas/gardens/Gardens.h"
-#include "content/arenas/kit/Goods.h"
-#include "content/arenas/square/SquareKit.h"
+#include "content/arenas/kit/Roads.h"
 
 namespace stillpoint::arenas {
 namespace {
 
 constexpr Vec2 kPool{0.3f, 3.2f};
 constexpr Color kOchreWall = Rgb(0xe0c48e);
-constexpr Color kCopperRoof = Rgb(0x6f9f94);
 constexpr Paint kGlazing{Rgb(0x8dbcc0), 0.3f, 0.6f};
 
 /// The paving draws a sun about the pool.
@@ -76,7 +74,7 @@ void Glasshouse(Arena& arena, Vec2 spot, float width) {
                 ForBays(wing, 0.7f, [&](float x, float) {
                     model.Beam({x, kWingHeight, 0}, {x, kWingHeight + 2, -2.2f}, {0.07f, 0.1f}, kTownCream);
                 });
-                model.Box({0, kWingHeight + 2, -kDepth / 2}, {wing, 0.14f, 1.8f}, kCopperRoof);
+                model.Box({0, kWingHeight + 2, -kDepth / 2}, {wing, 0.14f, 1.8f}, kVerdigris);
             });
         }
     });
@@ -104,7 +102,7 @@ void OrreryFountain(Arena& arena) {
             });
         };
         orbit(0.5f, 65, 55, kGardenRose);
-        orbit(0.75f, -40, -35, kCopperRoof);
+        orbit(0.75f, -40, -35, kVerdigris);
         orbit(1, 22, 20, kGardenLilac);
     });
 }
@@ -128,7 +126,7 @@ void Orangery(Arena& arena) {
     arena.Bounds(walls);
     GardenWall(arena, {walls.begin(), walls.end() - 1}, kOchreWall, kGardenLilac, 2.1f);
     GardenWall(arena, {walls.end() - 2, walls.end()}, kOchreWall, kGardenRose, kArcadeHeight - 0.1f);
-    Arcade(arena, {-10.2f, -2.2f}, {-10.2f, 9.3f}, kOchreWall, kCopperRoof);
+    Arcade(arena, {-10.2f, -2.2f}, {-10.2f, 9.3f}, kOchreWall, kVerdigris);
     GardenGate(arena, {0.15f, -8}, 0);
     GardenGate(arena, {10, 0.4f}, -90);
     Glasshouse(arena, {kPool.x, 13.5f}, 26);

@@ -29,7 +29,7 @@ void Gantry(Arena& arena) {
         }
         arena.At(Vec3(-1, kHeight - 1.1f, 0), 180, [&] {
             model.BevelBox({}, {2.2f, 1.2f, 1.2f}, 0.08f, kTownCream);
-            for (const float x : {-0.7f, -0.2f}) WallArch(model, {x, -0.2f, 0.62f}, {0.38f, 0.6f}, kHarbourGlass);
+            for (const float x : {-0.7f, -0.2f}) WallArch(model, {x, -0.2f, 0.62f}, {0.38f, 0.6f}, kWindowGlass);
             TurningCog(arena, {0.65f, 0, 0.68f}, 0.55f, true);
         });
         SlungCrate(arena, {1.4f, kHeight - 0.6f, 0}, 1);
@@ -73,13 +73,13 @@ void CraneDock(Arena& arena) {
     arena.Bounds(outline);
     QuayEdge(arena, {{-8.5f, 8}, {9.5f, 8}, {9.5f, -7}});
 
-    Warehouse(arena, {-8.5f, -4.5f}, 90, {5, 6}, 2, Rgb(0xd0b27c), kHarbourGreen);
-    Warehouse(arena, {-8.5f, 0.5f}, 90, {5, 6}, 3, Rgb(0x8aa0ac), kHarbourRed);
-    Warehouse(arena, {-8.5f, 5.5f}, 90, {5, 6}, 2, Rgb(0xdcd2bc), kHarbourBlue);
-    Warehouse(arena, {-6, -7}, 0, {5, 6}, 2, Rgb(0xb0745f), kHarbourBlue);
-    Warehouse(arena, {0, -10.5f}, 0, {7, 6}, 2, Rgb(0xdcd2bc), kHarbourGreen);
-    Warehouse(arena, {6.5f, -7}, 0, {6, 6}, 1, Rgb(0x8aa894), kHarbourOchre);
-    OpenShed(arena, {0, -8.4f}, 0, {6.2f, 3.6f}, kHarbourRed);
+    Warehouse(arena, {-8.5f, -4.5f}, 90, {5, 6}, 2, Rgb(0xd0b27c), kPaintTeal);
+    Warehouse(arena, {-8.5f, 0.5f}, 90, {5, 6}, 3, Rgb(0x8aa0ac), kPaintRed);
+    Warehouse(arena, {-8.5f, 5.5f}, 90, {5, 6}, 2, Rgb(0xdcd2bc), kPaintBlue);
+    Warehouse(arena, {-6, -7}, 0, {5, 6}, 2, Rgb(0xb0745f), kPaintBlue);
+    Warehouse(arena, {0, -10.5f}, 0, {7, 6}, 2, Rgb(0xdcd2bc), kPaintTeal);
+    Warehouse(arena, {6.5f, -7}, 0, {6, 6}, 1, Rgb(0x8aa894), kPaintOchre);
+    OpenShed(arena, {0, -8.4f}, 0, {6.2f, 3.6f}, kPaintRed);
     PendantLamp(arena, {0, -8.4f}, 2.2f, 4.4f);
     Gantry(arena);
     Cargo(arena);
@@ -89,11 +89,11 @@ void CraneDock(Arena& arena) {
     const Area ashore{{-60, -50}, {9.5f, 8}};
     Hinterland(arena, ashore, {{-42, -20}, {-16, 6}}, town);
     Sea(arena, {{-18, -16}, {26, 26}}, {ashore}, Rgb(0x44888a));
-    PaddleSteamer(arena, {0.4f, 11.3f}, 90, kHarbourGreen);
-    RowingBoat(arena, {11, -3.4f}, 6, kHarbourOchre);
+    PaddleSteamer(arena, {0.4f, 11.3f}, 90, kPaintTeal);
+    RowingBoat(arena, {11, -3.4f}, 6, kPaintOchre);
     TallShip(arena, {30, 8}, 10, Rgb(0x8a5c4c));
-    FishingSmack(arena, {-17, 22}, -70, kHarbourRed, kTownCream);
-    BellBuoy(arena, {16, 20}, kHarbourGreen);
+    FishingSmack(arena, {-17, 22}, -70, kPaintRed, kTownCream);
+    BellBuoy(arena, {16, 20}, kPaintTeal);
     FarShore(arena, {-62, 22}, {-8, 56}, town);
     FarShore(arena, {66, 40}, {52, -40}, town);
     WheelingBirds(arena, {2, 9, 9}, 6, kGullWhite);

@@ -1,6 +1,7 @@
 #include "content/arenas/harbour/Harbour.h"
 #include "content/arenas/harbour/HarbourKit.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Vehicles.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -21,26 +22,26 @@ void Landing(Arena& arena) {
     RopeCoil(arena, {-3.2f, 2});
     StandingAnchor(arena, {2.4f, 13.4f}, 200);
     FishBoxes(arena, {-3.9f, 8}, 90, {2, 4, 3});
-    FishingSmack(arena, {-6.4f, 1.5f}, 0, kHarbourGreen, kTanSail);
-    FishingSmack(arena, {-6.5f, 11}, 4, kHarbourRed, kTownCream);
-    RowingBoat(arena, {-5.9f, -5.6f}, 172, kHarbourBlue);
-    PaddleSteamer(arena, {2.5f, 20.3f}, -90, kHarbourBlue);
+    FishingSmack(arena, {-6.4f, 1.5f}, 0, kPaintTeal, kTanSail);
+    FishingSmack(arena, {-6.5f, 11}, 4, kPaintRed, kTownCream);
+    RowingBoat(arena, {-5.9f, -5.6f}, 172, kPaintBlue);
+    PaddleSteamer(arena, {2.5f, 20.3f}, -90, kPaintBlue);
 }
 
 /// The second leg, east between the houses and the ice store.
 void FishStreet(Arena& arena) {
-    Warehouse(arena, {14.5f, 17}, 180, {5, 6}, 2, Rgb(0x9db4b8), kHarbourRed);
-    Warehouse(arena, {19.5f, 17}, 180, {5, 6}, 1, Rgb(0xb5705c), kHarbourGreen);
-    MarketStall(arena, {10.6f, 7}, 0, kHarbourBlue);
+    Warehouse(arena, {14.5f, 17}, 180, {5, 6}, 2, Rgb(0x9db4b8), kPaintRed);
+    Warehouse(arena, {19.5f, 17}, 180, {5, 6}, 1, Rgb(0xb5705c), kPaintTeal);
+    MarketStall(arena, {10.6f, 7}, 0, kPaintBlue);
     LobsterPots(arena, {13.4f, 13}, 80);
-    Barrow(arena, {17.2f, 11.4f}, 0, 0.5f, kHarbourGreen);
+    Barrow(arena, {17.2f, 11.4f}, 0, 0.5f, kPaintTeal);
     FishBoxes(arena, {20.4f, 9.6f}, 100, {3, 6, 5});
     Cask(arena, {17.4f, 5.5f}, 0.9f);
     CrateStack(arena, {27.4f, 12}, 80, {2, 2, 1});
     Crate(arena, {32.7f, 10.55f}, 0, {1.3f, 0.27f, 1.3f});
     CrateStack(arena, {34.2f, 10.55f}, 0, {1, 2});
 
-    ParasolTable(arena, {42.6f, 7.6f}, kHarbourBlue);
+    ParasolTable(arena, {42.6f, 7.6f}, kPaintBlue);
     TownTree(arena, {46.4f, 6.8f});
     CrateStack(arena, {41.6f, 13.4f}, 70, {2, 1});
     Bunting(arena, {12.2f, 4.2f, 17}, {9, 4.2f, 5});
@@ -50,11 +51,11 @@ void FishStreet(Arena& arena) {
 /// The auction hall under its golden fish shelters the middle of the wharf.
 void FishHall(Arena& arena) {
     arena.At(Vec2(34.6f, 20.6f), 90, [&] {
-        OpenShed(arena, {}, 0, {6, 6.6f}, kHarbourGreen);
+        OpenShed(arena, {}, 0, {6, 6.6f}, kPaintTeal);
         Pave(arena, AreaAt({}, {6.6f, 7.2f}), 0.026f,
              {.Piece = {0.6f, 0.6f}, .Main = Rgb(0xc4c0b4), .Other = Rgb(0x86a0a4)});
         for (const float x : {-1.6f, 1.6f}) {
-            Counter(arena, {x, 0}, 90, {2.8f, 0.6f, 0.9f}, kSlab, kHarbourBlue);
+            Counter(arena, {x, 0}, 90, {2.8f, 0.6f, 0.9f}, kSlab, kPaintBlue);
             ForBays(2.5f, 0.6f, [&](float z, float) {
                 FishLook(arena.Model, {{x, 0.66f, z}, {60, arena.Chance.Float(-20, 20), 0}, Vec3(0.7f)}, kFishScales);
             });
@@ -78,9 +79,9 @@ void Wharf(Arena& arena) {
     FishBoxes(arena, {27.6f, 29.4f}, 0, {2, 4});
     NetRack(arena, {22.5f, 25}, {22.5f, 29.5f});
 
-    QuayCrane(arena, {41.7f, 23.4f}, 50, kHarbourOchre);
+    QuayCrane(arena, {41.7f, 23.4f}, 50, kPaintOchre);
     TallShip(arena, {31.5f, 37.9f}, 90, Rgb(0x5c6478));
-    FishingSmack(arena, {50, 14}, 180, kHarbourOchre, kTanSail);
+    FishingSmack(arena, {50, 14}, 180, kPaintOchre, kTanSail);
 }
 
 } // namespace
@@ -111,8 +112,8 @@ void FishQuay(Arena& arena) {
     FarShore(arena, {-52, -36}, {-64, 10}, town);
     FarShore(arena, {108, 34}, {94, -12}, town);
     SeaRocks(arena, {-16, 62}, 5);
-    Lighthouse(arena, {-16, 62}, 160, 1.2f, kHarbourRed);
-    FishingSmack(arena, {-30, 30}, 50, kHarbourBlue, kTownCream);
+    Lighthouse(arena, {-16, 62}, 160, 1.2f, kPaintRed);
+    FishingSmack(arena, {-30, 30}, 50, kPaintBlue, kTownCream);
 
     WheelingBirds(arena, {-2, 8, 10}, 6, kGullWhite);
     for (const Vec2& spot : {Vec2(-3.9f, 16.4f), Vec2(5.6f, 5.3f), Vec2(22.6f, 34.4f), Vec2(42.4f, 34.4f),

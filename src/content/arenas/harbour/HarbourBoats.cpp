@@ -1,5 +1,5 @@
 #include "content/arenas/harbour/HarbourKit.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Vehicles.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -61,7 +61,7 @@ void Sail(MeshBuilder& model, Vec3 headFrom, Vec3 headTo, Vec3 footFrom, Vec3 fo
 void Mast(MeshBuilder& model, Vec3 foot, float height, float halfBeam) {
     const Vec3 top = foot + kUp * height;
     model.TaperedTube(foot, top, 0.04f + height * 0.01f, 0.04f, kOak, 5);
-    model.ExtrudeSide(top, {{0, 0}, {-0.9f, -0.12f}, {0, -0.32f}}, 0.02f, Glowing(kHarbourRed, 0.3f));
+    model.ExtrudeSide(top, {{0, 0}, {-0.9f, -0.12f}, {0, -0.32f}}, 0.02f, Glowing(kPaintRed, 0.3f));
     model.MirrorX([&] {
         for (const float aft : {0.3f, 0.8f})
             model.Tube(foot + Vec3(halfBeam, 0.2f, -aft), foot + kUp * (height * 0.75f), 0.018f, kWalnut, 3);
@@ -73,7 +73,7 @@ void Portholes(MeshBuilder& model, Vec3 middle, float length, float radius) {
         model.At({middle, {0, 90, 0}}, [&] {
             ForBays(length, 0.95f, [&](float x, float) {
                 WallDisc(model, {x, 0, 0.02f}, radius, kOldBrass, 8);
-                WallDisc(model, {x, 0, 0.04f}, radius * 0.72f, kHarbourGlass, 8);
+                WallDisc(model, {x, 0, 0.04f}, radius * 0.72f, kWindowGlass, 8);
             });
         });
     });
@@ -117,11 +117,11 @@ void PaddleSteamer(Arena& arena, Vec2 spot, float yaw, Color color) {
     Afloat(arena, spot, yaw, [&](MeshBuilder& model) {
         Hull(model, {3.9f, 1.6f, 14}, 0.3f, color);
         Cabin(model, {0, 1.3f, -0.6f}, {2.6f, 1.7f, 7.6f}, color);
-        Cabin(model, {0, 3.1f, 2}, {1.8f, 1.3f, 1.9f}, kHarbourRed);
+        Cabin(model, {0, 3.1f, 2}, {1.8f, 1.3f, 1.9f}, kPaintRed);
         Mast(model, {0, 1.4f, 4.6f}, 5.5f, 1.2f);
         model.At({{0, 3.1f, -0.2f}, {-7, 0, 0}}, [&] {
-            model.Cylinder({}, 0.6f, 3, kHarbourOchre, 10);
-            model.Cylinder(kUp * 1.7f, 0.62f, 0.45f, kHarbourRed, 10);
+            model.Cylinder({}, 0.6f, 3, kPaintOchre, 10);
+            model.Cylinder(kUp * 1.7f, 0.62f, 0.45f, kPaintRed, 10);
             model.Cone(kUp * 2.6f, 0.62f, 0.75f, 0.5f, kHarbourTar, 10);
         });
         Bunting(arena, {0, 6.5f, 4.6f}, {0, 5.8f, 0});
@@ -131,7 +131,7 @@ void PaddleSteamer(Arena& arena, Vec2 spot, float yaw, Color color) {
             arena.At(Vec3(side * 2.3f, 1, -0.4f), side * 90, [&] {
                 LifeRing(model, {2.6f, 1.2f, -0.85f});
                 arena.Turning({}, kForward, side * 25, [&](MeshBuilder& wheel) {
-                    wheel.At({kForward * 0.35f}, [&] { CogLook(wheel, 1.45f, 16, kHarbourRed); });
+                    wheel.At({kForward * 0.35f}, [&] { CogLook(wheel, 1.45f, 16, kPaintRed); });
                     wheel.Around(kForward, 10, [&] { wheel.Box(kUp * 1.15f, {0.06f, 0.45f, 0.6f}, kTownCream); });
                 });
             });

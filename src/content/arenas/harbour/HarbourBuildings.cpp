@@ -1,5 +1,4 @@
 #include "content/arenas/harbour/HarbourKit.h"
-#include "content/arenas/streets/StreetKit.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -86,8 +85,7 @@ void OpenShed(Arena& arena, Vec2 spot, float yaw, Vec2 plan, Color roof) {
                 arena.SolidBox(foot, {0.24f, kEaves, 0.24f});
             }
         };
-        truss(-plan.y / 2);
-        ForBays(plan.y, 3.2f, [&](float z, float width) { truss(z + width / 2); });
+        ForPosts(plan.y, 3.2f, truss);
     });
 }
 
@@ -109,7 +107,7 @@ void SlungCrate(Arena& arena, Vec3 pulley, float drop) {
     arena.Model.Tube(pulley - kRight * 0.1f, pulley + kRight * 0.1f, 0.32f, kOldBrass, 10);
     arena.Model.Tube(pulley, pulley - kUp * drop, 0.03f, kHarbourTar, 4);
     arena.Turning(pulley - kUp * drop, kUp, 12, [&](MeshBuilder& load) {
-        load.Sphere({}, 0.14f, kHarbourRed, 6);
+        load.Sphere({}, 0.14f, kPaintRed, 6);
         load.Around(kUp, 4, [&] { load.Tube({}, {0.5f, -0.7f, 0.5f}, 0.02f, kHarbourRope, 3); });
         CrateLook(load, kUp * -1.6f, {1.1f, 0.9f, 1.1f}, kPine);
     });

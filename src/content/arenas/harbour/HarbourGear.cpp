@@ -94,7 +94,7 @@ void Capstan(Arena& arena, Vec2 spot, float height) {
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
         model.Lathe({}, {{0.58f, 0}, {0.55f, 0.08f}, {0.34f, 0.16f}, {0.3f, height - 0.2f}, {0.5f, height - 0.13f}},
-                    kHarbourGreen, 10);
+                    kPaintTeal, 10);
         model.Cylinder(kUp * (height - 0.14f), 0.56f, 0.14f, kOak, 10, 0.025f);
         model.Around(kUp, 10, [&] { WallPanel(model, {0, height - 0.07f, 0.57f}, {0.1f, 0.06f}, kOldBrass); });
         for (float y = 0.2f; y < height - 0.22f; y += 0.085f) model.Torus(kUp * y, 0.35f, 0.04f, kHarbourRope, 10, 4);
@@ -120,7 +120,7 @@ void StandingAnchor(Arena& arena, Vec2 spot, float yaw) {
 void LifeRing(MeshBuilder& model, Vec3 center) {
     model.At({center, {90, 0, 0}}, [&] {
         model.Torus({}, 0.26f, 0.07f, kGullWhite, 12, 4);
-        model.Around(kUp, 4, [&] { model.Tube({0.255f, 0, -0.06f}, {0.255f, 0, 0.06f}, 0.08f, kHarbourRed, 6); });
+        model.Around(kUp, 4, [&] { model.Tube({0.255f, 0, -0.06f}, {0.255f, 0, 0.06f}, 0.08f, kPaintRed, 6); });
     });
 }
 

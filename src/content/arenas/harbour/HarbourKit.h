@@ -13,11 +13,6 @@ constexpr float kSeaLevel = -0.7f;
 constexpr Color kQuayStone = Rgb(0xb5ab9a);
 constexpr Color kHarbourRope = Rgb(0xc8b088);
 constexpr Color kHarbourTar = Rgb(0x4c4a50);
-constexpr Color kHarbourBlue = Rgb(0x4f7494);
-constexpr Color kHarbourRed = Rgb(0xa85a4c);
-constexpr Color kHarbourGreen = Rgb(0x54827a);
-constexpr Color kHarbourOchre = Rgb(0xc9a05a);
-constexpr Color kHarbourGlass = Rgb(0x4d657a);
 constexpr Paint kFishScales = Shiny(Rgb(0xa4bcc8), 0.5f);
 constexpr Color kGullWhite = Rgb(0xf2eee6);
 

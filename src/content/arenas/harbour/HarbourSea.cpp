@@ -170,11 +170,11 @@ void Lighthouse(Arena& arena, Vec2 spot, float yaw, float size, Color stripes) {
                 const float y = band * kBand;
                 model.Cone(kUp * y, radius(y), radius(y + kBand), kBand, Glowing(band % 2 ? stripes : kTownCream, 0.3f),
                            12);
-                if (band > 1) WallArch(model, {0, y + 0.45f, radius(y + 0.4f) + 0.01f}, {0.36f, 0.7f}, kHarbourGlass);
+                if (band > 1) WallArch(model, {0, y + 0.45f, radius(y + 0.4f) + 0.01f}, {0.36f, 0.7f}, kWindowGlass);
             }
             model.Box({0, 1, 1.7f}, {1.4f, 2.1f, 0.9f}, kTownCream);
             model.TaperedBox({0, 2.05f, 1.7f}, {1.8f, 1.2f}, {0, 1.2f}, 0.6f, stripes);
-            model.At({kForward * 2.15f}, [&] { HouseDoor(arena, 0, kHarbourBlue); });
+            model.At({kForward * 2.15f}, [&] { HouseDoor(arena, 0, kPaintBlue); });
             model.At({kUp * kGallery}, [&] {
                 model.Lathe({}, {{1.1f, -0.5f}, {1.75f, 0}, {1.75f, 0.12f}}, kTownIron, 12);
                 model.Torus(kUp * 0.7f, 1.68f, 0.035f, kTownIron, 12, 3);

@@ -13,12 +13,12 @@ void Causeway(Arena& arena) {
     PierEdge(arena, {{kEast, kGate - 2}, {kEast, kShore}});
     PierEdge(arena, {{kWest, kShore}, {kWest, kGate - 2}});
     PicketFence(arena, {kWest, kGate}, {kEast, kGate}, 1.1f, kTownCream);
-    OpenShed(arena, {(kWest + kEast) / 2, kGate - 1.1f}, 0, {kEast - kWest, 1.8f}, kHarbourRed);
+    OpenShed(arena, {(kWest + kEast) / 2, kGate - 1.1f}, 0, {kEast - kWest, 1.8f}, kPaintRed);
     LifeRing(arena.Model, {(kWest + kEast) / 2, 0.65f, kGate + 0.1f});
 }
 
 void KeepersHut(Arena& arena) {
-    Warehouse(arena, {8.75f, -6}, -90, {4.6f, 3.6f}, 1, Rgb(0xe0d8c4), kHarbourBlue);
+    Warehouse(arena, {8.75f, -6}, -90, {4.6f, 3.6f}, 1, Rgb(0xe0d8c4), kPaintBlue);
     SeaRocks(arena, {11.9f, -6}, 2.8f);
     Cask(arena, {8.05f, -3.4f});
 }
@@ -73,14 +73,14 @@ void LighthousePier(Arena& arena) {
 
     Sea(arena, {{-22, -22}, {22, 22}}, {{{-8, -9.5f}, {8, 8.5f}}}, Rgb(0x46789c));
     SeaRocks(arena, {-14.4f, 1.5f}, 3);
-    Lighthouse(arena, {-13.3f, 1.5f}, 90, 1, kHarbourRed);
+    Lighthouse(arena, {-13.3f, 1.5f}, 90, 1, kPaintRed);
     SeaRocks(arena, {-24, 14}, 2);
     SeaRocks(arena, {-21, -9}, 1.2f);
-    FishingSmack(arena, {10.3f, 3.6f}, 0, kHarbourBlue, Rgb(0xc0805e));
-    RowingBoat(arena, {-6, 10.2f}, 85, kHarbourGreen);
+    FishingSmack(arena, {10.3f, 3.6f}, 0, kPaintBlue, Rgb(0xc0805e));
+    RowingBoat(arena, {-6, 10.2f}, 85, kPaintTeal);
     TallShip(arena, {-44, -6}, 195, Rgb(0x5c6478));
-    PaddleSteamer(arena, {4, 44}, -75, kHarbourRed);
-    BellBuoy(arena, {-13, 16}, kHarbourGreen);
+    PaddleSteamer(arena, {4, 44}, -75, kPaintRed);
+    BellBuoy(arena, {-13, 16}, kPaintTeal);
     FarShore(arena, {40, -47}, {-24, -47}, {.Lit = 0.4f});
     FarShore(arena, {84, 30}, {66, -36}, {.Lit = 0.4f});
     WheelingBirds(arena, {-11, 8, 1}, 6, kGullWhite);

@@ -1,5 +1,6 @@
 #include "content/arenas/kit/Arena.h"
 
+#include "content/arenas/kit/Outlines.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -42,7 +43,7 @@ void Arena::At(Vec3 position, float yaw, const std::function<void()>& add) {
 
 void Arena::Along(Vec2 from, Vec2 to, const std::function<void(float)>& add) {
     const Vec2 way = to - from;
-    At((from + to) / 2.0f, Degrees(std::atan2(way.x, way.y)) + 90, [&] { add(Length(way)); });
+    At((from + to) / 2.0f, YawOf(way) + 90, [&] { add(Length(way)); });
 }
 
 void Arena::SolidBox(Vec3 base, Vec3 size) {
@@ -63,11 +64,9 @@ void Arena::SolidHull(std::vector<Vec3> corners) {
 
 void Arena::Bounds(const std::vector<Vec2>& outline) {
     constexpr float kThickness = 1, kDepth = 2, kHeight = 30;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        Along(outline[i], outline[(i + 1) % outline.size()], [&](float length) {
-            SolidBox({0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness});
-        });
-    }
+    AlongPath(*this, Closed(outline), [&](float length) {
+        SolidBox({0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness});
+    });
 }
 
 void Arena::Light(Vec3 position, Color color, float radius, float strength) {

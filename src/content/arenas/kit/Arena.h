@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/arenas/kit/Palette.h"
 #include "engine/math/Dice.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshBuilder.h"
@@ -23,6 +24,11 @@ struct Area {
 /// An (x, z) spot of the floor plan at a height.
 inline Vec3 Raised(Vec2 spot, float height = 0) {
     return {spot.x, height, spot.y};
+}
+
+/// The yaw that faces along a way of the floor plan.
+inline float YawOf(Vec2 way) {
+    return Degrees(std::atan2(way.x, way.y));
 }
 
 /// An arena while it is being built. Looks and colliders are added in the current frame, so that a prop is written

@@ -5,13 +5,6 @@
 // Freight and furniture. All of it stands on the current frame's floor and is solid, unless it says otherwise.
 namespace stillpoint::arenas {
 
-constexpr Color kPine = Rgb(0xc49a68);
-constexpr Color kOak = Rgb(0x9a6f48);
-constexpr Color kWalnut = Rgb(0x6b4a38);
-constexpr Color kSackcloth = Rgb(0xc9b58e);
-constexpr Color kHoopIron = Rgb(0x4a5058);
-constexpr Paint kOldBrass = Shiny(Rgb(0xc29d55), 0.6f);
-
 /// Only the look of a braced crate that stands on `base`.
 void CrateLook(MeshBuilder& model, Vec3 base, Vec3 size, Color color);
 /// Its lid is level at `size.y`, so that a pick-up can lie on it.

@@ -14,7 +14,7 @@ constexpr float kJointDepth = 0.012f;
 void OnSlope(Arena& arena, Vec2 foot, Vec2 head, float width, float height, const std::function<void(float)>& add) {
     const Vec2 way = head - foot;
     const float length = Length(way);
-    arena.At(foot, Degrees(std::atan2(way.x, way.y)), [&] {
+    arena.At(foot, YawOf(way), [&] {
         std::vector<Vec3> corners;
         for (const float x : {-width / 2, width / 2})
             corners.insert(corners.end(), {{x, 0, 0}, {x, 0, length}, {x, height, length}});

@@ -99,7 +99,7 @@ void PendantLamp(Arena& arena, Vec2 spot, float height, float ceiling, float str
     arena.Model.Lathe(bulb, {{0.3f, 0}, {0.2f, 0.13f}, {0.06f, 0.19f}, {0.04f, 0.3f}}, Shiny(Rgb(0x4f7d72), 0.4f), 8);
     arena.Model.Cone(bulb - kUp * 0.02f, 0.26f, 0.26f, 0.015f, Glowing(kTownLamplight), 8);
     arena.Model.Sphere(bulb - kUp * 0.03f, 0.09f, Glowing(Rgb(0xfff6dc)), 6);
-    arena.Light(bulb, Rgb(0xffc477), height + 2.5f, strength);
+    arena.Light(bulb, kLampGlow, height + 2.5f, strength);
 }
 
 } // namespace stillpoint::arenas

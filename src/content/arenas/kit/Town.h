@@ -8,12 +8,6 @@
 namespace stillpoint::arenas {
 
 constexpr float kStoreyHeight = 2.2f;
-constexpr Color kTownIron = Rgb(0x3f4f55);
-constexpr Color kTownBrass = Rgb(0xc9a257);
-constexpr Color kTownStone = Rgb(0xb9ab96);
-constexpr Color kTownWood = Rgb(0x9a7350);
-constexpr Color kTownCream = Rgb(0xeee2c8);
-constexpr Color kTownLamplight = Rgb(0xffd992);
 
 /// A single upright face toward +z: 2 triangles. Keep such layers 0.02 apart.
 void WallPanel(MeshBuilder& model, Vec3 center, Vec2 size, Paint paint);
@@ -24,6 +18,8 @@ void WallArch(MeshBuilder& model, Vec3 base, Vec2 size, Paint paint);
 
 /// Runs `add` for each of the equal bays, about `spacing` wide, of a length centred on x = 0.
 void ForBays(float length, float spacing, const std::function<void(float x, float width)>& add);
+/// The same for the posts between those bays and at both ends.
+void ForPosts(float length, float spacing, const std::function<void(float x)>& add);
 
 // Houses. They cast shadows but have no colliders: they stand along the bounds. About 350 triangles each.
 
@@ -68,8 +64,17 @@ void BrickPatches(Arena& arena, Vec2 wall, Color brick);
 /// A window and a door on a wall that lies at z = 0 and faces +z.
 void HouseWindow(Arena& arena, Vec3 center, std::optional<Color> shutters = {}, bool isLit = false);
 void HouseDoor(Arena& arena, float x, Color color);
+/// Only the look of a pair of arched doors in a stone surround, on a wall at z = 0.
+void ArchedDoors(Arena& arena, float x, Vec2 size, Color color);
 /// Striped cloth that slopes toward +z from the middle of its upper edge; `size` is (width, drop, reach).
 void StripedAwning(Arena& arena, Vec3 top, Vec3 size, Color color);
+
+// Landmarks. Like houses they stand along the bounds, with the middle of their front at `spot`.
+
+/// A brick hall with a row of arched doors and a clock in its gable.
+void TramShed(Arena& arena, Vec2 spot, float yaw, float width, Color brick);
+/// A shut gate between two turrets, 10 wide in all.
+void TownGate(Arena& arena, Vec2 spot, float yaw);
 
 // The distance
 
@@ -102,7 +107,9 @@ void DimLamp(Arena& arena, Vec2 spot);
 void StoneWall(Arena& arena, Vec2 from, Vec2 to, float height, Color color = kTownStone);
 /// Iron bars; 8 triangles each, three to a unit. No collider, since bullets pass: put it along the bounds.
 void IronRailing(Arena& arena, Vec2 from, Vec2 to, float height = 0.9f, Color color = kTownIron);
-void PicketFence(Arena& arena, Vec2 from, Vec2 to, float height = 0.8f, Color color = kTownWood);
+/// Only the look of a row of stone balusters along x, from a kerb up to a rail at `height`.
+void Balusters(MeshBuilder& model, float length, float height, Color color);
+void PicketFence(Arena& arena, Vec2 from, Vec2 to, float height = 0.8f, Color color = kOak);
 /// About 4 high at size 1. Only its trunk is solid.
 void TownTree(Arena& arena, Vec2 spot, float size = 1, Color leaves = Rgb(0x7d9a5a));
 void ParkBench(Arena& arena, Vec2 spot, float yaw);

@@ -32,6 +32,11 @@ void ForBays(float length, float spacing, const std::function<void(float, float)
     for (float bay = 0.5f; bay < count; ++bay) add(length * (bay / count - 0.5f), length / count);
 }
 
+void ForPosts(float length, float spacing, const std::function<void(float)>& add) {
+    add(-length / 2);
+    ForBays(length, spacing, [&](float x, float width) { add(x + width / 2); });
+}
+
 void BrickPatches(Arena& arena, Vec2 wall, Color brick) {
     for (float y = 0.55f; y < wall.y - 0.2f; y += 0.26f) {
         ForBays(wall.x, 2.2f, [&](float x, float width) {
@@ -46,9 +51,9 @@ void HouseWindow(Arena& arena, Vec3 center, std::optional<Color> shutters, bool 
     MeshBuilder& flat = arena.Backdrop;
     if (shutters) WallPanel(flat, center + kForward * 0.02f, {1.22f, kPane.y + 0.04f}, *shutters);
     WallPanel(flat, center + kForward * 0.04f, kPane + 0.14f, kTownCream);
-    const Paint glass = isLit ? Glowing(kTownLamplight, 0.9f) : Shiny(arena.Vary(Rgb(0x4d657a), 0.15f), 0.4f);
+    const Paint glass = isLit ? Glowing(kTownLamplight, 0.9f) : Shiny(arena.Vary(kWindowGlass, 0.15f), 0.4f);
     WallPanel(flat, center + kForward * 0.06f, kPane, glass);
-    const Color bars = isLit ? kTownWood : kTownCream;
+    const Color bars = isLit ? kOak : kTownCream;
     WallPanel(flat, center + kForward * 0.075f, {0.05f, kPane.y}, bars);
     WallPanel(flat, center + Vec3(0, 0.14f, 0.075f), {kPane.x, 0.05f}, bars);
     // The sill: a front and an underside, which are what shows from the street.
@@ -81,6 +86,24 @@ void StripedAwning(Arena& arena, Vec3 top, Vec3 size, Color color) {
         model.Quad(back + half, front + half, front - half, back - half, cloth);
         model.Face({hem - half, tip, hem + half, front + half, front - half}, cloth);
     });
+}
+
+void ArchedDoors(Arena& arena, float x, Vec2 size, Color color) {
+    MeshBuilder& flat = arena.Backdrop;
+    const float radius = size.x / 2, transom = size.y - radius;
+    WallArch(flat, {x, 0, 0.03f}, size + Vec2(0.5f, 0.25f), kTownCream.Shaded(0.9f));
+    WallArch(flat, {x, 0, 0.05f}, size, Paint(Rgb(0xb7a680), 0.35f, 0.3f));
+    ForBays(size.x, 0.3f, [&](float plank, float width) {
+        WallPanel(flat, {x + plank, transom / 2, 0.07f}, {width, transom}, arena.Vary(color, 0.08f));
+    });
+    for (const float y : {0.2f, 0.6f, 1.0f}) WallPanel(flat, {x, transom * y, 0.1f}, {size.x, 0.1f}, kTownIron);
+    // The bars of the fanlight.
+    for (const float angle : {-60, -30, 0, 30, 60}) {
+        flat.At({{x, transom, 0.085f}, {0, 0, angle}}, [&] {
+            WallPanel(flat, kUp * (radius / 2), {0.06f, radius * 0.96f}, kTownIron);
+        });
+    }
+    WallPanel(flat, {x, transom / 2, 0.085f}, {0.06f, transom}, kTownIron);
 }
 
 } // namespace stillpoint::arenas

@@ -39,8 +39,8 @@ void StreetLamp(Arena& arena, Vec2 spot, bool isLit) {
         model.Box(kUp * (kPost - 0.25f), {0.5f, 0.04f, 0.04f}, kTownBrass);
         arena.SolidCylinder({}, 0.09f, kPost);
         if (!isLit) return;
-        arena.Light(kUp * kPost, Rgb(0xffc477), 6);
-        arena.Halo.Sphere(kUp * (kPost + 0.18f), 0.34f, Glowing(Rgb(0xffc477, 0.09f)), 8);
+        arena.Light(kUp * kPost, kLampGlow, 6);
+        arena.Halo.Sphere(kUp * (kPost + 0.18f), 0.34f, Glowing(kLampGlow.WithAlpha(0.09f)), 8);
     });
 }
 
@@ -60,8 +60,7 @@ void StoneWall(Arena& arena, Vec2 from, Vec2 to, float height, Color color) {
             model.Box({x, height / 2 + 0.06f, 0}, {0.56f, height + 0.12f, 0.56f}, color.Shaded(0.94f));
             model.TaperedBox({x, height + 0.12f, 0}, Vec2(0.7f), Vec2(0.2f), 0.2f, color.Shaded(1.12f));
         };
-        pier(-length / 2);
-        ForBays(length, 4, [&](float x, float width) { pier(x + width / 2); });
+        ForPosts(length, 4, pier);
         // A stone picked out here and there suggests all the others.
         arena.Backdrop.MirrorZ([&] {
             for (float y = 0.2f; y < height - 0.25f; y += 0.32f) {
@@ -83,8 +82,13 @@ void IronRailing(Arena& arena, Vec2 from, Vec2 to, float height, Color color) {
             model.Box({x, height / 2, 0}, {0.09f, height, 0.09f}, color);
             model.TaperedBox({x, height, 0}, Vec2(0.14f), Vec2(0), 0.14f, Shiny(kTownBrass, 0.5f));
         };
-        post(-length / 2);
-        ForBays(length, 2.6f, [&](float x, float width) { post(x + width / 2); });
+        ForPosts(length, 2.6f, post);
+    });
+}
+
+void Balusters(MeshBuilder& model, float length, float height, Color color) {
+    ForBays(length, 0.42f, [&](float x, float) {
+        model.Lathe({x, 0, 0}, {{0.04f, 0.08f}, {0.1f, 0.22f}, {0.04f, height}}, color, 4);
     });
 }
 
@@ -123,8 +127,8 @@ void TownTree(Arena& arena, Vec2 spot, float size, Color leaves) {
 void ParkBench(Arena& arena, Vec2 spot, float yaw) {
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
-        for (const float z : {-0.08f, 0.12f}) model.Box({0, 0.38f, z}, {1.5f, 0.04f, 0.17f}, arena.Vary(kTownWood));
-        for (const float y : {0.53f, 0.69f}) model.Box({0, y, -0.19f}, {1.5f, 0.12f, 0.04f}, arena.Vary(kTownWood));
+        for (const float z : {-0.08f, 0.12f}) model.Box({0, 0.38f, z}, {1.5f, 0.04f, 0.17f}, arena.Vary(kOak));
+        for (const float y : {0.53f, 0.69f}) model.Box({0, y, -0.19f}, {1.5f, 0.12f, 0.04f}, arena.Vary(kOak));
         model.MirrorX([&] {
             model.Box({0.62f, 0.38f, -0.23f}, {0.06f, 0.76f, 0.05f}, kTownIron);
             model.Box({0.62f, 0.18f, 0.15f}, {0.06f, 0.36f, 0.05f}, kTownIron);

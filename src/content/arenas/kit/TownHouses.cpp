@@ -88,7 +88,7 @@ void PitchedRoof(Arena& arena, const HouseLook& look, Vec2 size, float rise, flo
 void Dormer(Arena& arena, const HouseLook& look, Vec3 base) {
     arena.Model.Box(base + Vec3(0, 0.42f, -0.5f), {0.8f, 0.84f, 1}, look.Wall);
     arena.Model.TaperedBox(base + Vec3(0, 0.84f, -0.6f), {1.05f, 1.4f}, {0, 1.4f}, 0.4f, look.Roof.Shaded(0.85f));
-    WallArch(arena.Backdrop, base + Vec3(0, 0.2f, 0.02f), {0.44f, 0.56f}, Rgb(0x4d657a));
+    WallArch(arena.Backdrop, base + Vec3(0, 0.2f, 0.02f), {0.44f, 0.56f}, kWindowGlass);
 }
 
 /// In a frame at the middle of the top of the walls.
@@ -114,7 +114,7 @@ void Roof(Arena& arena, const HouseLook& look) {
             model.Box({0, size.y * (step + 1), front - 0.13f}, {size.x + 0.12f, 0.08f, 0.4f}, kTownCream);
         }
         WallDisc(arena.Backdrop, {0, rise * 0.42f, front + 0.09f}, 0.36f, kTownCream, 10);
-        WallDisc(arena.Backdrop, {0, rise * 0.42f, front + 0.11f}, 0.26f, Rgb(0x4d657a), 10);
+        WallDisc(arena.Backdrop, {0, rise * 0.42f, front + 0.11f}, 0.26f, kWindowGlass, 10);
     }
     const Vec3 chimney{look.Width * (arena.Chance.Value() < 0.5f ? -0.3f : 0.3f), rise + 0.5f, 0.3f};
     model.Box(chimney - kUp * (chimney.y / 2), {0.5f, chimney.y, 0.6f}, kBrick);
@@ -175,7 +175,7 @@ void HouseRow(Arena& arena, const std::vector<Vec2>& path, const TownStyle& styl
                 if (Length(next) < look.Depth + kLeastWidth) look.Depth = Length(next);
                 taken = look.Depth;
             }
-            House(arena, path[leg + 1] - way * (left - width / 2), Degrees(std::atan2(way.x, way.y)) + 90, look);
+            House(arena, path[leg + 1] - way * (left - width / 2), YawOf(way) + 90, look);
             left -= width;
         }
     }

@@ -3,16 +3,13 @@
 namespace stillpoint::arenas {
 namespace {
 
-constexpr Color kVerdigris = Rgb(0x76a396);
-
 /// Runs `add` about every `spacing` along the ring, `beyond` outside it, in frames that face its middle.
 void RoundRing(Arena& arena, const SkylineRing& ring, float beyond, float spacing, const std::function<void()>& add) {
     // The smallest oval of the area's shape that clears its corners.
     const Vec2 radii = ring.Around.Size() * 0.71f + beyond;
     for (float yaw = ring.From; yaw < ring.To;) {
         const Vec2 way{std::sin(Radians(yaw)), std::cos(Radians(yaw))}, outward = way / radii;
-        arena.At(Raised(ring.Around.Center() + way * radii, ring.Ground), Degrees(std::atan2(-outward.x, -outward.y)),
-                 add);
+        arena.At(Raised(ring.Around.Center() + way * radii, ring.Ground), YawOf(-outward), add);
         yaw += Degrees(spacing / Length(Vec2(way.y, way.x) * radii));
     }
 }

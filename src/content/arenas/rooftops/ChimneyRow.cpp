@@ -1,6 +1,6 @@
+#include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/rooftops/RoofKit.h"
 #include "content/arenas/rooftops/Rooftops.h"
-#include "content/arenas/streets/StreetKit.h"
 
 namespace stillpoint::arenas {
 namespace {

@@ -1,6 +1,6 @@
+#include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/rooftops/RoofKit.h"
 #include "content/arenas/rooftops/Rooftops.h"
-#include "content/arenas/streets/StreetKit.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -57,7 +57,7 @@ void Dome(Arena& arena, Vec2 spot) {
                 profile.push_back(meridian(degrees));
                 rib.emplace_back(0, profile.back().y, profile.back().x);
             }
-            model.Lathe({}, profile, Shiny(kRoofCopper, 0.3f), kSides);
+            model.Lathe({}, profile, Shiny(kVerdigris, 0.3f), kSides);
             model.Around(kUp, 8, [&] { model.Pipe(rib, 0.09f, kOldBrass, 4); });
             for (std::size_t i = 2; i < rib.size(); ++i)
                 model.Beam(rib[i - 1], rib[i], {1.5f, 0.25f}, kNightBlue.Shaded(0.55f));

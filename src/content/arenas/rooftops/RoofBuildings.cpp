@@ -79,11 +79,7 @@ void Parapet(Arena& arena, const std::vector<Vec2>& path, Color color) {
 }
 
 void RoofBalustrade(Arena& arena, const std::vector<Vec2>& path, Color color) {
-    RoofEdge(arena, path, 0.6f, color, [&](float length) {
-        ForBays(length, 0.42f, [&](float x, float) {
-            arena.Model.Lathe({x, 0.1f, 0}, {{0.04f, 0}, {0.1f, 0.13f}, {0.04f, 0.43f}}, color, 4);
-        });
-    });
+    RoofEdge(arena, path, 0.6f, color, [&](float length) { Balusters(arena.Model, length, 0.53f, color); });
 }
 
 void RoofTerrace(Arena& arena, Area area, float height, Color wall, Color woodwork) {
@@ -143,8 +139,8 @@ void StairHead(Arena& arena, Vec2 spot, float yaw, Color wall, Color door) {
         model.Box(kUp * (kSize.y / 2), kSize, wall);
         model.Box(kUp * 0.08f, {2.06f, 0.16f, 2.06f}, kRoofLead);
         model.Box(kUp * kSize.y, {2.3f, 0.12f, 2.3f}, kTownCream);
-        model.TaperedBox(kUp * (kSize.y + 0.06f), Vec2(2.5f), Vec2(1), 0.5f, kRoofCopper);
-        model.TaperedBox(kUp * (kSize.y + 0.56f), Vec2(1), Vec2(0), 0.8f, kRoofCopper.Shaded(1.08f));
+        model.TaperedBox(kUp * (kSize.y + 0.06f), Vec2(2.5f), Vec2(1), 0.5f, kVerdigris);
+        model.TaperedBox(kUp * (kSize.y + 0.56f), Vec2(1), Vec2(0), 0.8f, kVerdigris.Shaded(1.08f));
         WindArrow(arena, kUp * (kSize.y + 1.25f), 0.8f);
         arena.At(Vec2(0, 1.02f), 0, [&] { HouseDoor(arena, 0, door); });
         for (const float side : {90, 180, 270})

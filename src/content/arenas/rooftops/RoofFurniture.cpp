@@ -62,8 +62,7 @@ void Skylight(Arena& arena, Vec2 spot, float yaw, Vec2 size) {
             model.MirrorX([&] { model.Beam(eaves + kForward * z, ridge + kForward * z, Vec2(0.05f), kTownCream); });
         };
         model.MirrorZ([&] { model.Box({0, kKerb + kRise / 2, half.y}, {0.05f, kRise, 0.04f}, kTownCream); });
-        bar(-half.y);
-        ForBays(2 * half.y, 0.55f, [&](float z, float width) { bar(z + width / 2); });
+        ForPosts(2 * half.y, 0.55f, bar);
         const Vec3 end = kForward * half.y, across = kRight * (2 * half.x);
         arena.SolidHull(
             {ridge - end, ridge + end, eaves - end, eaves + end, eaves - across - end, eaves - across + end});
@@ -131,7 +130,7 @@ void WaterTank(Arena& arena, Vec2 spot, float radius, float height, Color staves
         });
         for (const float share : {0.0f, 0.25f, 0.55f, 0.85f})
             model.Cylinder(kUp * (share * height), radius * 1.02f + 0.02f, 0.04f * height, kHoopIron, kStaves);
-        model.Lathe(kUp * height, {{radius * 1.14f, 0}, {radius * 1.14f, 0.06f}, {0.1f, radius * 0.65f}}, kRoofCopper,
+        model.Lathe(kUp * height, {{radius * 1.14f, 0}, {radius * 1.14f, 0.06f}, {0.1f, radius * 0.65f}}, kVerdigris,
                     12);
         model.Sphere(kUp * (height + radius * 0.65f + 0.08f), 0.13f, kOldBrass, 6);
         arena.SolidCylinder({}, radius, height);

@@ -14,7 +14,6 @@ constexpr float kStreetBelowRoof = -kStoreysBelowRoof * kStoreyHeight;
 constexpr Color kRoofBrick = Rgb(0xa9735e);
 constexpr Color kRoofCoping = Rgb(0xd2c5ad);
 constexpr Color kRoofLead = Rgb(0x7c8892);
-constexpr Color kRoofCopper = Rgb(0x6fa094);
 constexpr Color kRoofPigeon = Rgb(0xc4c8d4);
 inline const Paving kDuckboards{.Piece = {1.6f, 0.25f}, .Main = Rgb(0xa88a68), .Shift = 0.37f, .Spread = 0.08f};
 

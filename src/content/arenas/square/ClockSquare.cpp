@@ -1,4 +1,10 @@
 #include "content/arenas/kit/Goods.h"
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Light.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Vehicles.h"
 #include "content/arenas/square/Square.h"
 #include "content/arenas/square/SquareKit.h"
 
@@ -25,7 +31,7 @@ void HourStone(Arena& arena, Vec2 spot, float yaw) {
         model.Box(kUp * 0.5f, {0.85f, 1, 0.85f}, kTownStone);
         model.BevelBox(kUp * 1.04f, {1, 0.14f, 1}, 0.04f, kTownCream);
         model.Around(kUp, 4, [&] {
-            WallArch(model, {0, 0.3f, 0.44f}, {0.5f, 0.6f}, kStreetTeal);
+            WallArch(model, {0, 0.3f, 0.44f}, {0.5f, 0.6f}, kPaintTeal);
             for (const float x : {-0.1f, 0.0f, 0.1f}) WallPanel(model, {x, 0.56f, 0.455f}, {0.045f, 0.3f}, kOldBrass);
         });
         model.Lathe(kUp * 1.11f, {{0.34f, 0}, {0.23f, 0.16f}, {0.18f, 0.42f}, {0.05f, 0.52f}, {0, 0.66f}}, kOldBrass,
@@ -50,7 +56,7 @@ void Terrace(Arena& arena) {
         HouseRow(arena, {{20, 8}, {20, -13.5f}}, {.Shops = 1, .Timbered = 0});
         for (const float z : {-7.8f, 2.4f}) {
             FlowerTrough(arena, {kEdge + 0.33f, z}, 90, 2.4f);
-            ParasolTable(arena, {17.4f, z}, kStreetRed);
+            ParasolTable(arena, {17.4f, z}, kPaintRed);
         }
     });
 }
@@ -94,10 +100,10 @@ void ClockSquare(Arena& arena) {
     FlowerTrough(arena, {1.6f, -19.8f}, -15, 2.4f);
     for (const Vec2& spot : {Vec2(-8.2f, -16), Vec2(4.4f, -16), Vec2(-7.5f, 14), Vec2(8.6f, 14)})
         StreetLamp(arena, spot);
-    MarketStall(arena, {8.4f, -24.6f}, -40, kStreetBlue);
+    MarketStall(arena, {8.4f, -24.6f}, -40, kPaintBlue);
     PosterColumn(arena, {8, -12.5f});
-    MarketStall(arena, {-10.4f, -25.4f}, 45, kStreetOchre);
-    ParasolTable(arena, {-16.6f, -15.5f}, kStreetTeal);
+    MarketStall(arena, {-10.4f, -25.4f}, 45, kPaintOchre);
+    ParasolTable(arena, {-16.6f, -15.5f}, kPaintTeal);
 
     // The west side and its yard
     TownFountain(arena, {-13, -9}, 2.2f);

@@ -1,11 +1,16 @@
 #include "content/arenas/kit/Goods.h"
+#include "content/arenas/kit/Light.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Toys.h"
 #include "content/arenas/square/Square.h"
 #include "content/arenas/square/SquareKit.h"
 
 namespace stillpoint::arenas {
 namespace {
 
-constexpr Color kFairColors[] = {kStreetRed, kStreetTeal, kStreetOchre, kStreetBlue};
+constexpr Color kFairColors[] = {kPaintRed, kPaintTeal, kPaintOchre, kPaintBlue};
 
 /// Rays that spread from the boss.
 Color SunburstPaving(float radius, float yaw) {
@@ -24,13 +29,13 @@ void HobbyHorse(MeshBuilder& model, Color color) {
 void Carousel(Arena& arena, Vec2 spot) {
     constexpr float kRadius = 2.5f, kEaves = 2.8f;
     arena.At(spot, 0, [&] {
-        arena.Model.Cylinder({}, kRadius, 0.45f, kStreetTeal, 12, 0.05f);
-        arena.Model.Cylinder({}, 0.7f, kEaves + 0.6f, Glowing(kStreetOchre, 0.5f), 8);
+        arena.Model.Cylinder({}, kRadius, 0.45f, kPaintTeal, 12, 0.05f);
+        arena.Model.Cylinder({}, 0.7f, kEaves + 0.6f, Glowing(kPaintOchre, 0.5f), 8);
         arena.SolidCylinder({}, kRadius, 0.45f);
         arena.SolidCylinder({}, 0.7f, kEaves);
         arena.Light(kUp * 2.0f, kTownLamplight, 8);
         arena.Turning({}, kUp, -25, [&](MeshBuilder& ride) {
-            StripedCanopy(ride, kUp * kEaves, kRadius + 0.2f, 1.6f, kStreetRed, 16);
+            StripedCanopy(ride, kUp * kEaves, kRadius + 0.2f, 1.6f, kPaintRed, 16);
             ride.Cone(kUp * (kEaves + 1.5f), 0.2f, 0, 0.8f, kOldBrass, 6);
             ride.Around(kUp, 6, [&] {
                 ride.Cylinder({0, 0.45f, 1.85f}, 0.03f, kEaves, kOldBrass, 4);
@@ -47,7 +52,7 @@ void BigWheel(Arena& arena, Vec2 spot, float yaw) {
     arena.At(spot, yaw, [&] {
         MeshBuilder& frame = arena.Backdrop;
         frame.MirrorX([&] {
-            frame.MirrorZ([&] { frame.Beam({4, 0, 1.6f}, {0, kHub, 0.8f}, Vec2(0.35f), kStreetTeal); });
+            frame.MirrorZ([&] { frame.Beam({4, 0, 1.6f}, {0, kHub, 0.8f}, Vec2(0.35f), kPaintTeal); });
         });
         arena.Turning(kUp * kHub, kForward, 6, [&](MeshBuilder& wheel) {
             wheel.Tube({0, 0, -1}, {0, 0, 1}, 0.7f, kOldBrass);
@@ -86,7 +91,7 @@ void Maypole(Arena& arena, Vec2 spot, const std::vector<Vec2>& lamps) {
     StonePlinth(arena, spot, 0.8f, 0.6f);
     for (int band = 0; band < kBands; ++band)
         arena.Model.Cylinder(Raised(spot, kHeight * band / kBands), 0.13f, kHeight / kBands,
-                             band % 2 ? kTownCream : kStreetRed, 6);
+                             band % 2 ? kTownCream : kPaintRed, 6);
     arena.Model.Sphere(Raised(spot, kHeight + 0.2f), 0.3f, Glowing(kTownLamplight), 6);
     arena.SolidCylinder(Raised(spot), 0.13f, kHeight);
     for (const Vec2& lamp : lamps) {
@@ -99,10 +104,8 @@ void Maypole(Arena& arena, Vec2 spot, const std::vector<Vec2>& lamps) {
 void Presents(Arena& arena, Vec2 spot, float yaw) {
     const auto parcel = [&](Vec3 base, float turn, Vec3 size) {
         arena.At(base, turn, [&] {
-            const Vec3 center = kUp * (size.y / 2);
-            arena.Model.Box(center, size, Mix(arena.Pick(kFairColors), kTownStone, 0.25f));
-            arena.Model.Box(center, {0.12f, size.y + 0.03f, size.z + 0.03f}, kTownCream);
-            arena.Model.Box(center, {size.x + 0.03f, size.y + 0.05f, 0.12f}, kTownCream);
+            const Color paper = Mix(arena.Pick(kFairColors), kTownStone, 0.25f);
+            arena.Model.At({.Scale = size / kParcelSize}, [&] { ToyParcel(arena.Model, paper); });
             arena.SolidBox({}, size);
         });
     };
@@ -144,18 +147,18 @@ void FestivalSquare(Arena& arena) {
     // The fairground
     for (std::size_t i = 0; i + 1 < fence.size(); ++i) PicketFence(arena, fence[i], fence[i + 1], 0.9f, kTownCream);
     BigWheel(arena, {-24, 22}, 150);
-    FairTent(arena, {-34.5f, -10}, 5.5f, kStreetRed);
-    FairTent(arena, {-32, -24}, 3.2f, kStreetBlue);
-    FairTent(arena, {-32, 2}, 3, kStreetTeal);
-    FairTent(arena, {-28.5f, 12.5f}, 2.6f, kStreetOchre);
+    FairTent(arena, {-34.5f, -10}, 5.5f, kPaintRed);
+    FairTent(arena, {-32, -24}, 3.2f, kPaintBlue);
+    FairTent(arena, {-32, 2}, 3, kPaintTeal);
+    FairTent(arena, {-28.5f, 12.5f}, 2.6f, kPaintOchre);
 
     Carousel(arena, {15.8f, -7});
     Maypole(arena, {-14.2f, -4}, {{-8.5f, -8.6f}, {-7, 2}, {-19, 0.5f}, {-20, -8.8f}});
-    MarketStall(arena, {-7, -22.6f}, 70, kStreetRed);
-    MarketStall(arena, {7.8f, -12}, -20, kStreetTeal);
-    MarketStall(arena, {-23.6f, -15}, 90, kStreetOchre);
-    MarketStall(arena, {-10.4f, 11.5f}, 160, kStreetBlue);
-    MarketStall(arena, {12, 12.5f}, 200, kStreetOchre);
+    MarketStall(arena, {-7, -22.6f}, 70, kPaintRed);
+    MarketStall(arena, {7.8f, -12}, -20, kPaintTeal);
+    MarketStall(arena, {-23.6f, -15}, 90, kPaintOchre);
+    MarketStall(arena, {-10.4f, 11.5f}, 160, kPaintBlue);
+    MarketStall(arena, {12, 12.5f}, 200, kPaintOchre);
     Presents(arena, {1.2f, -20.2f}, 10);
     Presents(arena, {-3.8f, -8.4f}, -20);
     Presents(arena, {7, -0.4f}, 40);
@@ -165,7 +168,7 @@ void FestivalSquare(Arena& arena) {
     PosterColumn(arena, {10.6f, -22});
     FlowerTrough(arena, {-16.4f, -19.4f}, 60);
     FlowerTrough(arena, {3.4f, -8.9f}, 10);
-    ParasolTable(arena, {-18.6f, 9.5f}, kStreetTeal);
+    ParasolTable(arena, {-18.6f, 9.5f}, kPaintTeal);
     // Stands for the rifle and the shotgun.
     for (const Vec2& spot : {Vec2(14.6f, -12), Vec2(-19, -12)}) Crate(arena, spot, 0, {1, 0.9f, 1});
     for (const Vec2& spot : {Vec2(-4.6f, -15.4f), Vec2(4.6f, -18.6f), Vec2(-4, 15.5f), Vec2(5, 15.5f), Vec2(17, -24)})

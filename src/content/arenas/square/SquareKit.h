@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Arena.h"
 
 // What the clock square has by day and on the night of the fair.
 namespace stillpoint::arenas {
@@ -12,8 +12,5 @@ constexpr float kTownHallReach = 13;
 
 /// The tower, which faces south, with the town hall's wings to both sides. `lit` is the share of lighted windows.
 void ClockTower(Arena& arena, float lit);
-
-/// Solid ground paved in rings about `center`. `colorAt` is given a stone's distance from there and its bearing.
-void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color(float radius, float yaw)>& colorAt);
 
 } // namespace stillpoint::arenas

@@ -1,5 +1,9 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Light.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Vehicles.h"
 #include "content/arenas/streets/Streets.h"
 
 namespace stillpoint::arenas {
@@ -38,15 +42,15 @@ void ViaductSpan(Arena& arena, bool isBlind) {
     model.Box(kUp * (kDeck / 2 - 0.2f), {kSpan - kPier, kDeck - 0.4f, kViaductWidth - 0.3f},
               kViaductBrick.Shaded(0.85f));
     arena.At(Vec2(0, 0.15f - kViaductWidth / 2), 180, [&] {
-        for (const float x : {-2.0f, 2.0f}) HouseDoor(arena, x, kStreetBlue);
+        for (const float x : {-2.0f, 2.0f}) HouseDoor(arena, x, kPaintBlue);
     });
 }
 
 /// Bound east, and held at a signal with its wheels spinning.
 void ToyTrain(Arena& arena) {
     MeshBuilder& model = arena.Model;
-    model.Box({0, 0.6f, 0}, {4.6f, 0.2f, 1.6f}, kStreetRed);
-    model.Tube({-0.6f, 1.35f, 0}, {2, 1.35f, 0}, 0.68f, Shiny(kStreetTeal, 0.4f), 12);
+    model.Box({0, 0.6f, 0}, {4.6f, 0.2f, 1.6f}, kPaintRed);
+    model.Tube({-0.6f, 1.35f, 0}, {2, 1.35f, 0}, 0.68f, Shiny(kPaintTeal, 0.4f), 12);
     for (const float x : {0.2f, 1.1f, 1.95f}) model.Tube({x, 1.35f, 0}, {x + 0.12f, 1.35f, 0}, 0.71f, kOldBrass, 12);
     model.Lathe({1.5f, 1.9f, 0}, {{0.2f, 0}, {0.2f, 0.5f}, {0.42f, 0.95f}, {0.3f, 1.1f}}, kTownIron, 8);
     model.Sphere({0.5f, 2.05f, 0}, 0.32f, kOldBrass, 8);
@@ -62,9 +66,9 @@ void ToyTrain(Arena& arena) {
             });
         });
     };
-    cabin(-1.4f, 1.5f, kStreetTeal);
+    cabin(-1.4f, 1.5f, kPaintTeal);
     for (const float x : {-4.9f, -9.6f}) {
-        cabin(x, 4, kStreetOchre);
+        cabin(x, 4, kPaintOchre);
         for (const float axle : {-1.3f, 1.3f})
             model.Tube({x + axle, 0.38f, -0.8f}, {x + axle, 0.38f, 0.8f}, 0.38f, kTownIron, 10);
     }
@@ -108,18 +112,18 @@ void Crossroads(Arena& arena) {
     arena.At(Vec3(1, kDeck + 0.12f, 37.8f), 0, [&] { ToyTrain(arena); });
 
     // The way in
-    Barrow(arena, {0.4f, 21.6f}, -25, 0.58f, kStreetOchre);
+    Barrow(arena, {0.4f, 21.6f}, -25, 0.58f, kPaintOchre);
     PosterColumn(arena, {-5, 21.6f});
     FlowerTrough(arena, {3.05f, 18.2f}, 90);
     ParkBench(arena, {-7.2f, 17.5f}, 90);
 
     // The crossing
     TramRails(arena, {{-17, 26.2f}, {15, 26.2f}});
-    TramCar(arena, {11.4f, 26.2f}, 90, kStreetRed);
+    TramCar(arena, {11.4f, 26.2f}, 90, kPaintRed);
     StonePlinth(arena, {1, 32.1f}, 1.35f, 0.25f);
     arena.Above(0.25f, [&] { PostClock(arena, {1.6f, 32.5f}, 0); });
-    Dray(arena, {-9.8f, 29.8f}, 0, {2.3f, 1.03f, 4.6f}, kStreetTeal);
-    Dray(arena, {6.25f, 30.85f}, 180, {2.3f, 1.19f, 3.2f}, kStreetBlue);
+    Dray(arena, {-9.8f, 29.8f}, 0, {2.3f, 1.03f, 4.6f}, kPaintTeal);
+    Dray(arena, {6.25f, 30.85f}, 180, {2.3f, 1.19f, 3.2f}, kPaintBlue);
     arena.Above(1.19f, [&] { Crate(arena, {6.3f, 31.6f}, 0, {0.9f, 0.55f, 0.8f}); });
     FlowerTrough(arena, {-4.8f, 30}, 90, 2.2f);
     for (const Vec2& spot : {Vec2(-14.2f, 32), Vec2(11.8f, 32.5f)}) {
@@ -128,11 +132,11 @@ void Crossroads(Arena& arena) {
     }
 
     // The forecourt
-    Dray(arena, {6.8f, 43.8f}, -90, {2.2f, 1.01f, 2.8f}, kStreetRed);
+    Dray(arena, {6.8f, 43.8f}, -90, {2.2f, 1.01f, 2.8f}, kPaintRed);
     FlowerTrough(arena, {1.9f, 46.2f}, 90);
     Bunting(arena, {-4.5f, 4.6f, 39.3f}, {-1, 4.2f, 49});
     Bunting(arena, {3.5f, 4.6f, 39.3f}, {-1, 4.2f, 49});
-    MarketStall(arena, {-7.6f, 44}, 120, kStreetBlue);
+    MarketStall(arena, {-7.6f, 44}, 120, kPaintBlue);
     CrateStack(arena, {10, 48.5f}, 0, {1, 2, 3});
     Cask(arena, {8.3f, 48.4f});
     for (const Vec2& spot :

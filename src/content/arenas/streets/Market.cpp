@@ -1,5 +1,10 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Light.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Vehicles.h"
 #include "content/arenas/streets/Streets.h"
 
 namespace stillpoint::arenas {
@@ -18,16 +23,16 @@ void Bandstand(Arena& arena, Vec2 spot) {
             corners.insert(corners.end(), {corner, corner + kUp * kStage});
             model.Lathe(corner * 0.94f,
                         {{0.12f, kStage}, {0.06f, kStage + 0.5f}, {0.05f, kEaves - 0.3f}, {0.16f, kEaves + 0.15f}},
-                        kStreetTeal, 6);
+                        kPaintTeal, 6);
             arena.At(Vec2(0), 45 * side, [&] {
                 model.Triangle({0, kStage + 0.012f, 0}, {0, kStage + 0.012f, 2.5f}, {0.7f, kStage + 0.012f, 1.7f},
                                kOak);
                 for (const float x : {-0.66f, 0.0f, 0.66f})
-                    WallArch(model, {x, 0.12f, kFlat + 0.02f}, {0.46f, 0.64f}, kStreetTeal);
+                    WallArch(model, {x, 0.12f, kFlat + 0.02f}, {0.46f, 0.64f}, kPaintTeal);
             });
         }
         arena.SolidHull(corners);
-        StripedCanopy(model, kUp * kEaves, kRadius + 0.3f, 1.7f, kStreetTeal, 16);
+        StripedCanopy(model, kUp * kEaves, kRadius + 0.3f, 1.7f, kPaintTeal, 16);
         model.Lathe(kUp * (kEaves + 1.5f), {{0.35f, 0}, {0.08f, 0.4f}, {0.2f, 0.6f}, {0, 1.2f}}, kOldBrass, 8);
         for (const float side : {-1.0f, 1.0f})
             Stairs(arena, {side * (kFlat + 2), 0}, {side * kFlat, 0}, 2, kStage, kTownStone);
@@ -41,9 +46,9 @@ void Windmill(Arena& arena, Vec2 spot, float yaw) {
         model.Cone({}, 3, 2.8f, 3, kTownStone, 8);
         model.Cylinder(kUp * 3.0f, 3.5f, 0.2f, kOak, 8);
         model.Cone(kUp * 3.2f, 2.6f, 1.6f, 5.8f, Rgb(0xb58a6c), 8);
-        model.Lathe(kUp * 9.0f, {{2, 0}, {1.8f, 1}, {1, 1.8f}, {0, 2.3f}}, kStreetRed, 8);
+        model.Lathe(kUp * 9.0f, {{2, 0}, {1.8f, 1}, {1, 1.8f}, {0, 2.3f}}, kPaintRed, 8);
         model.Tube({0, kHub, 0}, {0, kHub, 3}, 0.25f, kWalnut);
-        arena.At(Vec2(0, 2.78f), 0, [&] { HouseDoor(arena, 0, kStreetTeal); });
+        arena.At(Vec2(0, 2.78f), 0, [&] { HouseDoor(arena, 0, kPaintTeal); });
         arena.At(Vec2(0, 2.2f), 0, [&] { HouseWindow(arena, kUp * 5.2f); });
         arena.Turning({0, kHub, 2.9f}, kForward, 18, [](MeshBuilder& sails) {
             sails.Sphere({}, 0.42f, kOldBrass, 8);
@@ -101,28 +106,28 @@ void Market(Arena& arena) {
     Bunting(arena, {10, 3.6f, 6}, {8, 4.2f, 17});
 
     // The south street
-    Barrow(arena, {5.75f, -1.85f}, 80, 0.55f, kStreetRed);
+    Barrow(arena, {5.75f, -1.85f}, 80, 0.55f, kPaintRed);
     FlowerTrough(arena, {8.2f, -1.5f}, 70);
-    MarketStall(arena, {10.5f, -7.2f}, 0, kStreetRed);
-    MarketStall(arena, {15.2f, -7.2f}, 0, kStreetOchre);
+    MarketStall(arena, {10.5f, -7.2f}, 0, kPaintRed);
+    MarketStall(arena, {15.2f, -7.2f}, 0, kPaintOchre);
     Cask(arena, {9, -7.3f});
     ParkBench(arena, {-3.6f, -7}, 90);
     CrateStack(arena, {3, -9}, 0, {1, 2, 1}, 0.7f);
 
     // The east side
     CrateStack(arena, {17.4f, -1.2f}, 30, {1, 2}, 0.6f);
-    MarketStall(arena, {21.8f, -0.8f}, -70, kStreetBlue);
+    MarketStall(arena, {21.8f, -0.8f}, -70, kPaintBlue);
     TownFountain(arena, {19.2f, 7.2f}, 1.7f);
-    MarketStall(arena, {25.6f, 11}, -90, kStreetGreen);
-    Dray(arena, {25.6f, 18.05f}, -90, {2.4f, 0.93f, 3.2f}, kStreetGreen);
-    Barrow(arena, {18.2f, 13.4f}, -60, 0.55f, kStreetTeal);
+    MarketStall(arena, {25.6f, 11}, -90, kPaintGreen);
+    Dray(arena, {25.6f, 18.05f}, -90, {2.4f, 0.93f, 3.2f}, kPaintGreen);
+    Barrow(arena, {18.2f, 13.4f}, -60, 0.55f, kPaintTeal);
     TownTree(arena, {16.5f, 18}, 1.3f);
 
     // The north street
-    MarketStall(arena, {6.5f, 14.8f}, 180, kStreetOchre);
+    MarketStall(arena, {6.5f, 14.8f}, 180, kPaintOchre);
     PosterColumn(arena, {4.6f, 9.8f});
     HayCart(arena, {-3.5f, 15.9f}, 90);
-    Dray(arena, {-11.2f, 11.4f}, 90, {2.1f, 1.1f, 3}, kStreetRed);
+    Dray(arena, {-11.2f, 11.4f}, 90, {2.1f, 1.1f, 3}, kPaintRed);
     Cask(arena, {-14.4f, 16.4f});
     for (const Vec2& spot : {Vec2(2.35f, 0.6f), Vec2(19, -9.1f), Vec2(28.5f, 8), Vec2(0, 16.6f)})
         StreetLamp(arena, spot);

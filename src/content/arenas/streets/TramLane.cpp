@@ -1,5 +1,9 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Light.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Vehicles.h"
 #include "content/arenas/streets/Streets.h"
 
 namespace stillpoint::arenas {
@@ -26,8 +30,8 @@ void TramLane(Arena& arena) {
 
     // The lane
     TramRails(arena, {{2.6f, -43}, {2.6f, -12}, {2.5f, -10}, {2.2f, -8}, {1.4f, -4}, {1.1f, -2}, {1, 0}, {1, 3}});
-    TramCar(arena, {2.6f, -32}, 0, kStreetTeal);
-    Barrow(arena, {-0.2f, -34.6f}, 20, 0.6f, kStreetBlue);
+    TramCar(arena, {2.6f, -32}, 0, kPaintTeal);
+    Barrow(arena, {-0.2f, -34.6f}, 20, 0.6f, kPaintBlue);
     FlowerTrough(arena, {-5.5f, -33.5f}, 90);
     HayCart(arena, {-4.1f, -26.5f}, 170);
     Cask(arena, {-5.5f, -24.6f});
@@ -39,18 +43,18 @@ void TramLane(Arena& arena) {
 
     // The siding
     TramRails(arena, {{7.9f, -25}, {7.9f, -10}});
-    RailWagon(arena, {7.9f, -17.8f}, 180, {2.5f, 0.99f, 4}, kStreetRed);
+    RailWagon(arena, {7.9f, -17.8f}, 180, {2.5f, 0.99f, 4}, kPaintRed);
     CrateStack(arena, {12.5f, -20}, 90, {1, 2, 2});
     SackPile(arena, {11.9f, -11}, 0);
     TownTree(arena, {11.3f, -14.5f}, 1.25f);
     FlowerTrough(arena, {0.4f, -16.5f}, 0);
 
     // The court
-    Dray(arena, {-11.4f, -5.2f}, 0, {2.2f, 1, 3}, kStreetBlue);
+    Dray(arena, {-11.4f, -5.2f}, 0, {2.2f, 1, 3}, kPaintBlue);
     Crate(arena, {-3.12f, -11.5f}, 10, {1, 0.42f, 1});
-    MarketStall(arena, {-6.2f, -1.5f}, 150, kStreetRed);
-    ParasolTable(arena, {-8.6f, -10.2f}, kStreetTeal);
-    ParasolTable(arena, {-13.2f, -10.4f}, kStreetOchre);
+    MarketStall(arena, {-6.2f, -1.5f}, 150, kPaintRed);
+    ParasolTable(arena, {-8.6f, -10.2f}, kPaintTeal);
+    ParasolTable(arena, {-13.2f, -10.4f}, kPaintOchre);
     TownTree(arena, {-5.6f, -7}, 1.2f);
     ParkBench(arena, {5.7f, -4}, -90);
 }

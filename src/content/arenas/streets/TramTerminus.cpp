@@ -1,5 +1,11 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Light.h"
+#include "content/arenas/kit/Outlines.h"
+#include "content/arenas/kit/Roads.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Vehicles.h"
 #include "content/arenas/streets/Streets.h"
 
 namespace stillpoint::arenas {
@@ -36,20 +42,17 @@ void Canal(Arena& arena, const TownStyle& style) {
     const Area water{{kFarBank, kCanalEnd}, {kQuay, kNorthEnd}};
     Pave(arena, water, kWaterLevel,
          {.Piece = {1.3f, 5}, .Main = Rgb(0x5f939a), .Shift = 0.37f, .Spread = 0.04f, .Joint = 0});
-    const std::vector<Vec2> banks = water.Outline();
-    for (std::size_t i = 0; i < banks.size(); ++i) {
-        arena.Along(banks[i], banks[(i + 1) % banks.size()], [&](float length) {
-            WallPanel(arena.Backdrop, kUp * (kWaterLevel / 2), {length, -kWaterLevel}, kTownStone.Shaded(0.8f));
-        });
-    }
+    AlongPath(arena, Closed(water.Outline()), [&](float length) {
+        WallPanel(arena.Backdrop, kUp * (kWaterLevel / 2), {length, -kWaterLevel}, kTownStone.Shaded(0.8f));
+    });
     arena.Along({kQuay, kCanalEnd}, {kQuay, kNorthEnd}, [&](float length) {
         ForBays(length, 2.2f, [&](float x, float) {
             arena.Model.TaperedBox(kRight * x, Vec2(0.24f), Vec2(0.16f), 0.7f, kTownStone);
         });
         for (const float y : {0.3f, 0.58f}) arena.Model.Box(kUp * y, {length, 0.05f, 0.05f}, kTownIron);
     });
-    Barge(arena, -3, kStreetRed);
-    Barge(arena, 29, kStreetGreen);
+    Barge(arena, -3, kPaintRed);
+    Barge(arena, 29, kPaintGreen);
     for (float z = kCanalEnd + 4; z < kNorthEnd; z += 13) {
         House(arena, {kFarBank - 1.5f, z}, 90, AnyHouse(arena, style, 5.5f));
         TownTree(arena, {kFarBank - 2, z + 6.5f}, 1.7f, Rgb(0xb3a655));
@@ -97,35 +100,35 @@ void TramTerminus(Arena& arena) {
     HayCart(arena, {2.9f, -33}, -10);
     StonePlinth(arena, {0.26f, -30.45f}, 0.7f, 0.24f);
     for (const Vec2& spot : {Vec2(-4.3f, -30.5f), Vec2(2.4f, -26)}) AutumnTree(arena, spot);
-    MarketStall(arena, {-4.4f, -24}, 90, kStreetTeal);
-    RailWagon(arena, {5.2f, -17.6f}, 180, {2.2f, 1.07f, 3}, kStreetTeal);
+    MarketStall(arena, {-4.4f, -24}, 90, kPaintTeal);
+    RailWagon(arena, {5.2f, -17.6f}, 180, {2.2f, 1.07f, 3}, kPaintTeal);
     Crate(arena, {0.88f, -13.7f}, 15, {1, 0.48f, 1});
     FlowerTrough(arena, {-3.4f, -17.5f}, 0);
 
     // Along the canal
-    Dray(arena, {-7.4f, -9.6f}, 0, {2.1f, 0.93f, 2.8f}, kStreetBlue);
-    Dray(arena, {-5.8f, 4.7f}, 180, {2.3f, 1.02f, 3.4f}, kStreetRed);
+    Dray(arena, {-7.4f, -9.6f}, 0, {2.1f, 0.93f, 2.8f}, kPaintBlue);
+    Dray(arena, {-5.8f, 4.7f}, 180, {2.3f, 1.02f, 3.4f}, kPaintRed);
     Crate(arena, {-2.31f, 10.22f}, 0, {1, 1.06f, 1});
-    Barrow(arena, {-2.66f, 19.25f}, 10, 0.49f, kStreetGreen);
-    Dray(arena, {-9.2f, 21}, 180, {2.2f, 1.03f, 3.4f}, kStreetOchre);
+    Barrow(arena, {-2.66f, 19.25f}, 10, 0.49f, kPaintGreen);
+    Dray(arena, {-9.2f, 21}, 180, {2.2f, 1.03f, 3.4f}, kPaintOchre);
     FlowerTrough(arena, {1.6f, 1.5f}, 0);
     PosterColumn(arena, {1.8f, 16});
-    TramCar(arena, {5.2f, 12}, 0, kStreetOchre);
+    TramCar(arena, {5.2f, 12}, 0, kPaintOchre);
     for (const Vec2& spot : {Vec2(-10.4f, -13.6f), Vec2(-10, -1), Vec2(-9.6f, 11.5f), Vec2(-9.6f, 29), Vec2(-9.6f, 41)})
         AutumnTree(arena, spot);
     for (const float z : {5.0f, 35.0f}) ParkBench(arena, {kQuay + 0.45f, z}, 90);
     for (const float z : {-33.0f, -9.0f, 17.0f, 34.0f}) StreetLamp(arena, {8.1f, z});
 
     // The yard
-    RailWagon(arena, {11.6f, 4}, 90, {2.2f, 1.14f, 2.8f}, kStreetBlue);
+    RailWagon(arena, {11.6f, 4}, 90, {2.2f, 1.14f, 2.8f}, kPaintBlue);
     SackPile(arena, {19.5f, 7}, 20, 4);
     Crate(arena, {21.65f, 0}, 0, {1, 0.5f, 1});
     CrateStack(arena, {16.5f, -2}, 80, {2, 1});
     CrateStack(arena, {14.8f, 10}, 10, {1, 2});
 
     // The terminus
-    RailWagon(arena, {5.2f, 27}, 180, {2.2f, 1.03f, 2.8f}, kStreetGreen);
-    RailWagon(arena, {5.1f, 40.6f}, 180, {2.5f, 1.12f, 4}, kStreetRed);
+    RailWagon(arena, {5.2f, 27}, 180, {2.2f, 1.03f, 2.8f}, kPaintGreen);
+    RailWagon(arena, {5.1f, 40.6f}, 180, {2.5f, 1.12f, 4}, kPaintRed);
     StonePlinth(arena, {0.4f, 31.7f}, 0.7f, 0.25f);
     PostClock(arena, {-4.2f, 33}, 0);
     FlowerTrough(arena, {-4.6f, 39}, 0, 2.2f);

@@ -1,7 +1,7 @@
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Town.h"
+#include "content/arenas/kit/Toys.h"
 #include "content/arenas/toymaker/Room.h"
-#include "content/arenas/toymaker/Toys.h"
 
 namespace stillpoint::arenas {
 namespace {

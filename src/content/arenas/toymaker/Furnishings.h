@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/arenas/toymaker/Toys.h"
+#include "content/arenas/kit/Toys.h"
 
 // What stands about in more than one of the toymaker's rooms.
 namespace stillpoint::arenas {

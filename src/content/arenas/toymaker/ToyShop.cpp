@@ -1,6 +1,7 @@
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
 #include "content/arenas/kit/Roofing.h"
+#include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Town.h"
 #include "content/arenas/toymaker/Furnishings.h"
 #include "content/arenas/toymaker/Room.h"
@@ -68,20 +69,12 @@ void Roundabout(Arena& arena, Vec2 spot) {
         });
         arena.SolidCylinder({}, kRadius, kDeck);
         arena.SolidCylinder({}, kRadius - 0.5f, kCanopy);
-        arena.Light(kUp * kCanopy, Rgb(0xffc477), 4.5f, 0.5f);
+        arena.Light(kUp * kCanopy, kLampGlow, 4.5f, 0.5f);
         arena.Turning(kUp * kDeck, kUp, 20, [&](MeshBuilder& ride) {
-            int gore = 0;
-            ride.Around(kUp, kGores, [&] {
-                const float half = (kRadius + 0.1f) * std::tan(kPi / kGores);
-                const Vec3 left{-half, kCanopy - kDeck, kRadius + 0.1f}, right{half, left.y, left.z}, top = kUp * 3.3f;
-                const Paint cloth = Glowing(gore++ % 2 ? kToyCream : kToyRed, 0.25f);
-                const Vec3 hem = kUp * 0.2f, tip{0, left.y - 0.36f, left.z};
-                ride.Triangle(left, right, top, cloth);
-                ride.Triangle(right, left, top, cloth);
-                ride.Face({right, left, left - hem, tip, right - hem}, cloth);
-                ride.Face({left, right, right - hem, tip, left - hem}, cloth);
-                ride.Box(left, Vec3(0.08f), Glowing(kTownLamplight));
-            });
+            const Vec3 eaves = kUp * (kCanopy - kDeck);
+            StripedCanopy(ride, eaves, kRadius + 0.1f, 1.2f, kToyRed, kGores);
+            ride.Around(kUp, kGores,
+                        [&] { ride.Box(eaves + kForward * (kRadius + 0.1f), Vec3(0.08f), Glowing(kTownLamplight)); });
             int horse = 0;
             ride.Around(kUp, 4, [&] {
                 ride.Tube({0, 0, 1.35f}, {0, kCanopy, 1.35f}, 0.025f, kOldBrass, 5);

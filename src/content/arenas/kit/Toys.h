@@ -26,6 +26,7 @@ void ToyRings(MeshBuilder& model, Color color);
 void ToyEngine(MeshBuilder& model, Color color);
 void ToyDuck(MeshBuilder& model, Color color);
 void ToyParcel(MeshBuilder& model, Color color);
+constexpr Vec3 kParcelSize{0.8f, 0.64f, 0.6f};
 void ToyPaintPot(MeshBuilder& model, Color color);
 void ToyBlock(MeshBuilder& model, Color color);
 

@@ -1,5 +1,6 @@
-#include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/StreetFurniture.h"
+
+#include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -43,7 +44,7 @@ void MarketStall(Arena& arena, Vec2 spot, float yaw, Color cloth) {
 }
 
 void PosterColumn(Arena& arena, Vec2 spot) {
-    constexpr Color kInks[] = {kStreetRed, kStreetBlue, kStreetOchre, kStreetTeal};
+    constexpr Color kInks[] = {kPaintRed, kPaintBlue, kPaintOchre, kPaintTeal};
     constexpr Color kPaint = Rgb(0x46675f);
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
@@ -89,7 +90,7 @@ void FlowerTrough(Arena& arena, Vec2 spot, float yaw, float length) {
         const Color petals = arena.Pick(kPetals);
         ForBays(length - 0.1f, 0.6f, [&](float x, float) {
             model.Ellipsoid({x, 0.68f, 0}, {0.42f, arena.Chance.Float(0.3f, 0.4f), 0.37f},
-                            arena.Vary(kStreetGreen, 0.1f), 6);
+                            arena.Vary(kPaintGreen, 0.1f), 6);
             for (const float z : {-0.28f, 0.28f})
                 Bud(arena.Backdrop, {x + arena.Chance.Float(-0.15f, 0.15f), 0.83f, z}, 0.06f, petals);
         });
@@ -98,7 +99,7 @@ void FlowerTrough(Arena& arena, Vec2 spot, float yaw, float length) {
 }
 
 void StonePlinth(Arena& arena, Vec2 spot, float radius, float height) {
-    arena.Model.Cylinder(Raised(spot), radius - 0.05f, height - 0.07f, kStreetTeal, 12);
+    arena.Model.Cylinder(Raised(spot), radius - 0.05f, height - 0.07f, kPaintTeal, 12);
     arena.Model.Cylinder(Raised(spot), radius + 0.03f, 0.06f, kTownStone, 12);
     arena.Model.Cylinder(Raised(spot, height - 0.07f), radius, 0.07f, kTownStone.Shaded(1.15f), 12, 0.02f);
     arena.SolidCylinder(Raised(spot), radius, height);

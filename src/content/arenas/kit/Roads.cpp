@@ -1,4 +1,7 @@
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Roads.h"
+
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -40,14 +43,6 @@ bool Encloses(const std::vector<Vec2>& outline, Vec2 spot) {
 }
 
 } // namespace
-
-void TownAir(Arena& arena) {
-    arena.Sky.HazeStart = 20;
-    arena.Sky.HazeEnd = 250;
-    arena.Sky.Sunlight = Rgb(0xe4c698);
-    arena.Sky.SkyLight = Rgb(0xb4c0dc);
-    arena.Sky.GroundLight = Rgb(0xbcaca0);
-}
 
 void Cobbles(Arena& arena, const std::vector<Vec2>& outline, Color color, Vec2 stone) {
     Area area{outline.front(), outline.front()};
@@ -110,6 +105,32 @@ std::vector<Vec2> RailBend(Vec2 from, Vec2 corner, Vec2 to) {
         points.push_back(Lerp(Lerp(from, corner, t), Lerp(corner, to, t), t));
     }
     return points;
+}
+
+void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color(float, float)>& colorAt) {
+    constexpr float kRing = 1, kStone = 1.25f, kJoint = 0.014f;
+    // Every ring has a whole number of stones to each hour of a dial, so that patterns come out even.
+    constexpr float kHours = 12;
+
+    const auto point = [&](float radius, float angle) {
+        return center + Vec2(std::sin(angle), std::cos(angle)) * radius;
+    };
+    for (float inner = 0; inner < Length(area.Size()); inner += kRing) {
+        const float middle = inner + kRing / 2, from = inner + kJoint, to = inner + kRing - kJoint;
+        const float count = kHours * std::max(1.0f, std::round(2 * kPi * middle / kStone / kHours));
+        const float half = kPi / count - kJoint / middle;
+        for (float stone = 0; stone < count; ++stone) {
+            const float angle = 2 * kPi * stone / count;
+            const Vec2 spot = point(middle, angle);
+            if (glm::clamp(spot, area.Min, area.Max) != spot) continue;
+            arena.Backdrop.Quad(Raised(point(from, angle - half)), Raised(point(to, angle - half)),
+                                Raised(point(to, angle + half)), Raised(point(from, angle + half)),
+                                arena.Vary(colorAt(middle, Degrees(angle)), 0.05f));
+        }
+    }
+    arena.Backdrop.Tile(Raised(area.Center(), -0.015f), area.Size(), kTownStone.Shaded(0.66f));
+    Outskirts(arena, area, kBackGardens);
+    arena.SolidBox(Raised(area.Center(), -2), Raised(area.Size(), 2));
 }
 
 } // namespace stillpoint::arenas

@@ -1,6 +1,5 @@
-#include "content/arenas/toymaker/Toys.h"
+#include "content/arenas/kit/Toys.h"
 
-#include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
@@ -64,7 +63,7 @@ void ToyDuck(MeshBuilder& model, Color color) {
 }
 
 void ToyParcel(MeshBuilder& model, Color color) {
-    model.Box({0, 0.32f, 0}, {0.8f, 0.64f, 0.6f}, color);
+    model.Box({0, 0.32f, 0}, kParcelSize, color);
     model.Box({0, 0.335f, 0}, {0.13f, 0.67f, 0.66f}, kToyCream);
     model.TaperedBox({0, 0.66f, 0}, Vec2(0.05f), {0.4f, 0.14f}, 0.14f, kToyCream);
 }

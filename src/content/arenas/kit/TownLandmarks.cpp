@@ -1,5 +1,5 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -17,8 +17,8 @@ void GateTurret(Arena& arena, float x) {
                      {kRadius + 0.3f, kHeight - 1.1f},
                      {kRadius + 0.3f, kHeight}},
                     kTownStone, 8);
-        model.Lathe(kUp * kHeight, {{kRadius + 0.55f, 0}, {0.8f, 1.5f}, {0, 4.4f}}, kStreetRed, 8);
-        for (const float y : {2.0f, 4.6f}) WallArch(model, {0, y, kRadius + 0.02f}, {0.4f, 1.1f}, kStreetGlass);
+        model.Lathe(kUp * kHeight, {{kRadius + 0.55f, 0}, {0.8f, 1.5f}, {0, 4.4f}}, kPaintRed, 8);
+        for (const float y : {2.0f, 4.6f}) WallArch(model, {0, y, kRadius + 0.02f}, {0.4f, 1.1f}, kWindowGlass);
         for (const float y : {1.0f, 3.8f, kHeight - 1.6f})
             model.Cylinder(kUp * y, kRadius + 0.08f, 0.16f, kTownCream, 8);
         arena.SolidCylinder({}, kRadius, kHeight);
@@ -26,24 +26,6 @@ void GateTurret(Arena& arena, float x) {
 }
 
 } // namespace
-
-void ArchedDoors(Arena& arena, float x, Vec2 size, Color color) {
-    MeshBuilder& flat = arena.Backdrop;
-    const float radius = size.x / 2, transom = size.y - radius;
-    WallArch(flat, {x, 0, 0.03f}, size + Vec2(0.5f, 0.25f), kTownCream.Shaded(0.9f));
-    WallArch(flat, {x, 0, 0.05f}, size, Paint(Rgb(0xb7a680), 0.35f, 0.3f));
-    ForBays(size.x, 0.3f, [&](float plank, float width) {
-        WallPanel(flat, {x + plank, transom / 2, 0.07f}, {width, transom}, arena.Vary(color, 0.08f));
-    });
-    for (const float y : {0.2f, 0.6f, 1.0f}) WallPanel(flat, {x, transom * y, 0.1f}, {size.x, 0.1f}, kTownIron);
-    // The bars of the fanlight.
-    for (const float angle : {-60, -30, 0, 30, 60}) {
-        flat.At({{x, transom, 0.085f}, {0, 0, angle}}, [&] {
-            WallPanel(flat, kUp * (radius / 2), {0.06f, radius * 0.96f}, kTownIron);
-        });
-    }
-    WallPanel(flat, {x, transom / 2, 0.085f}, {0.06f, transom}, kTownIron);
-}
 
 void TramShed(Arena& arena, Vec2 spot, float yaw, float width, Color brick) {
     constexpr float kEaves = 4.6f, kDepth = 9;
@@ -63,15 +45,14 @@ void TramShed(Arena& arena, Vec2 spot, float yaw, float width, Color brick) {
         };
         pilaster(0.3f - half);
         ForBays(width - 0.6f, 3.6f, [&](float x, float bay) {
-            ArchedDoors(arena, x, {std::min(2.5f, bay - 1.1f), 3.6f}, kStreetTeal);
+            ArchedDoors(arena, x, {std::min(2.5f, bay - 1.1f), 3.6f}, kPaintTeal);
             pilaster(x + bay / 2);
         });
         ClockFace(arena, {0, kEaves + rise * 0.42f, 0}, rise * 0.3f);
         // The lantern on the ridge.
         model.Cylinder({0, kEaves + rise - 0.4f, -2}, 0.9f, 1.9f, kTownCream, 8);
-        WallArch(model, {0, kEaves + rise + 0.4f, -1.08f}, {0.45f, 0.9f}, kStreetGlass);
-        model.Lathe({0, kEaves + rise + 1.5f, -2}, {{1.2f, 0}, {0.9f, 0.7f}, {0.2f, 1.2f}, {0, 2.6f}}, Rgb(0x76a396),
-                    8);
+        WallArch(model, {0, kEaves + rise + 0.4f, -1.08f}, {0.45f, 0.9f}, kWindowGlass);
+        model.Lathe({0, kEaves + rise + 1.5f, -2}, {{1.2f, 0}, {0.9f, 0.7f}, {0.2f, 1.2f}, {0, 2.6f}}, kVerdigris, 8);
     });
 }
 
@@ -82,7 +63,7 @@ void TownGate(Arena& arena, Vec2 spot, float yaw) {
         model.Box({0, kHeight / 2, -2}, {6, kHeight, 4}, Rgb(0xdccba8));
         model.Box({0, 2.5f, -2.2f}, {10, 5, 3.6f}, kTownStone);
         for (const float y : {5.0f, kHeight}) model.Box({0, y, -2}, {6.3f, 0.3f, 4.4f}, kTownCream);
-        model.TaperedBox({0, kHeight, -2}, {6.5f, 4.6f}, {2.4f, 0}, 4.6f, kStreetRed);
+        model.TaperedBox({0, kHeight, -2}, {6.5f, 4.6f}, {2.4f, 0}, 4.6f, kPaintRed);
         ArchedDoors(arena, 0, {3.4f, 4.3f}, kOak);
         ClockFace(arena, {0, 7.5f, 0}, 1.6f);
         TurningCog(arena, {0, kHeight + 5.2f, -2}, 0.8f, true);

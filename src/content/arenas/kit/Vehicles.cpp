@@ -1,5 +1,7 @@
-#include "content/arenas/kit/Goods.h"
-#include "content/arenas/streets/StreetKit.h"
+#include "content/arenas/kit/Vehicles.h"
+
+#include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -58,7 +60,7 @@ void RailWheels(MeshBuilder& model, float width, float length) {
         const float z = length * 0.3f;
         model.MirrorX([&] { model.Tube({0.56f, kRadius, z}, {width / 2 - 0.1f, kRadius, z}, kRadius, kTownIron, 10); });
         OnFlanks(model, width - 0.17f, [&] {
-            WallDisc(model, {-z, kRadius, 0}, 0.21f, kStreetRed, 10);
+            WallDisc(model, {-z, kRadius, 0}, 0.21f, kPaintRed, 10);
             WallDisc(model, {-z, kRadius, 0.015f}, 0.08f, kOldBrass, 6);
         });
     });
@@ -100,7 +102,7 @@ void TramCar(Arena& arena, Vec2 spot, float yaw, Color livery) {
         for (std::size_t i = 0; i < plan.size(); ++i) {
             arena.Along(plan[(i + 1) % plan.size()], plan[i], [&](float length) {
                 ForBays(length, 0.8f, [&](float x, float bay) {
-                    WallPanel(model, {x, 1.58f, 0.015f}, {bay - 0.14f, 0.64f}, Shiny(kStreetGlass, 0.5f));
+                    WallPanel(model, {x, 1.58f, 0.015f}, {bay - 0.14f, 0.64f}, Shiny(kWindowGlass, 0.5f));
                     WallPanel(model, {x, 0.76f, 0.015f}, {bay - 0.16f, 0.4f}, livery.Shaded(1.15f));
                 });
             });
@@ -149,7 +151,7 @@ void HayCart(Arena& arena, Vec2 spot, float yaw) {
     constexpr Color kHay = Rgb(0xd2b56e);
     constexpr Vec3 kBale{1.15f, 0.42f, 0.62f};
     arena.At(spot, yaw, [&] {
-        CartBed(arena, {1.25f, 0.55f, 2}, 0.46f, kStreetGreen);
+        CartBed(arena, {1.25f, 0.55f, 2}, 0.46f, kPaintGreen);
         for (const Vec2& place : {Vec2(-1, 0), Vec2(0, 0), Vec2(1, 0), Vec2(-0.5f, 1), Vec2(0.5f, 1)}) {
             const Vec3 center{0, 0.76f + place.y * kBale.y, place.x * 0.64f};
             arena.Model.BevelBox(center, kBale, 0.07f, arena.Vary(kHay));
