@@ -7,6 +7,8 @@ namespace stillpoint {
 namespace {
 
 struct NavigationTest : testing::Test, TestEngine, Scenery {
+    using TestEngine::Run;
+
     const NavMesh& Bake() { return Root.Add<NavSurface>(std::make_shared<NavMesh>(Root)).Mesh(); }
 
     static NavAgent& Agent(Vec3 position) {
@@ -51,6 +53,15 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndLeaveAStoppedOneWhereItIs) {
     EXPECT_TRUE(IsNear(north.Owner().Position(), {0, 0, 8}, 0.3f));
     EXPECT_NEAR(Distance(south.Owner().Position(), Vec3(0, 0, -8)), 2, 0.15f);
     EXPECT_EQ(standing.Owner().Position(), Vec3(0, 0, 2));
+}
+
+TEST_F(NavigationTest, AgentsThatMeetAtANarrowGapDoNotWaitForEachOther) {
+    Block({-20, 0, 0}, {-0.55f, 2, 1});
+    Block({0.55f, 0, 0}, {20, 2, 1});
+    Bake();
+    for (const float x : {-3.0f, -1.0f, 1.0f, 3.0f}) Agent({x, 0, -2}).SetDestination({x, 0, 10});
+    Run(7);
+    for (const NavAgent* agent : Scene::Get().Running<NavAgent>()) EXPECT_GT(agent->Owner().Position().z, 2);
 }
 
 TEST_F(NavigationTest, APathClimbsStepsButEndsBelowAPlatformWithout) {

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kMostAgents = 128;
 constexpr float kWidestRadius = 1;
+/// Agents that give way to each other at a gap would wait for ever. One that has crawled, below this share of its
+/// speed, for kPatience seconds stops giving way for kShoveTime seconds, and shoulders its way through.
+constexpr float kCrawl = 0.25f;
+constexpr float kPatience = 0.7f;
+constexpr float kShoveTime = 0.6f;
 
 Vec3 AsVec3(const float* v) {
     return {v[0], v[1], v[2]};
@@ -70,6 +75,8 @@ private:
         std::optional<Vec3> Destination;
         dtPolyRef GoalPolygon = 0;
         bool Walks = false;
+        /// Seconds since it began to crawl, up to the end of the shove.
+        float HeldUp = 0;
     };
 
     /// Something else has moved the object, so it has to find its place on the mesh again.
@@ -100,14 +107,14 @@ private:
             mCrowd.resetMoveTarget(member.Index);
             member.Destination.reset();
             member.GoalPolygon = 0;
+            member.HeldUp = 0;
             agent.Velocity = {};
             std::copy_n(&member.OnMesh.x, 3, walker.npos);
         }
         walker.params.maxSpeed = agent.Speed;
         walker.params.maxAcceleration = agent.Acceleration;
-        walker.params.updateFlags = member.Walks ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                                                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION
-                                                 : 0;
+        const int givingWay = member.HeldUp > kPatience ? 0 : DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        walker.params.updateFlags = member.Walks ? DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | givingWay : 0;
         std::copy_n(&agent.Velocity.x, 3, walker.vel);
     }
 
@@ -132,6 +139,9 @@ private:
         NavAgent& agent = *member.Agent;
         const dtCrowdAgent& walker = *mCrowd.getAgent(member.Index);
         agent.Velocity = AsVec3(walker.vel);
+        const bool isHeldUp = member.HeldUp > kPatience ? member.HeldUp < kPatience + kShoveTime
+                                                        : Length(agent.Velocity) < kCrawl * agent.Speed;
+        member.HeldUp = isHeldUp ? member.HeldUp + seconds : 0;
         // An object that began off the mesh, close to a wall, eases onto it instead of jumping there.
         const Vec3 offMesh = MoveTowards(Flat(member.Feet - member.OnMesh), Vec3(0), agent.Speed * seconds);
         member.OnMesh = AsVec3(walker.npos);
