@@ -6,6 +6,20 @@ namespace {
 constexpr std::size_t kMostFacetsInPatch = 160;
 constexpr float kSameDirection = 0.9995f;
 
+bool IsConvex(const Mesh& mesh, const Facet& facet) {
+    if (facet.IndexCount != 3 * (facet.VertexCount - 2)) return false;
+    const std::uint32_t* indices = &mesh.Indices[facet.FirstIndex];
+    const std::uint32_t first = facet.FirstVertex;
+    for (std::uint32_t i = 1; i + 1 < facet.VertexCount; ++i, indices += 3) {
+        if (indices[0] != first || indices[1] != first + i || indices[2] != first + i + 1) return false;
+    }
+    const auto corner = [&](std::uint32_t i) { return mesh.Vertices[first + i % facet.VertexCount].Position; };
+    for (std::uint32_t i = 0; i < facet.VertexCount; ++i) {
+        if (Dot(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i + 1)), Vec3(facet.Plane)) < 0) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Facets::Facets(const Mesh& mesh) {
@@ -34,6 +48,7 @@ Facets::Facets(const Mesh& mesh) {
         facet.Area += Length(area) / 2;
         facet.Width = std::max({facet.Width, Length(toSecond), Length(toThird), Distance(toSecond, toThird)});
     }
+    for (Facet& facet : mFacets) facet.IsConvex = IsConvex(mesh, facet);
     mFacets.shrink_to_fit();
     if (!mFacets.empty()) Divide(mesh, mFacets);
 }

@@ -19,6 +19,8 @@ struct Facet {
     /// The longest edge of its triangles.
     float Width = 0;
     float Area = 0;
+    /// Its vertices, in their order, are the corners of a convex outline.
+    bool IsConvex = false;
 };
 
 /// Facets that lie close together, and so are in or out of view together.

@@ -4,12 +4,15 @@
 
 namespace stillpoint {
 
+class Coverage;
 struct View;
 
 /// The shapes of the sky lie about 1 from the origin, to be drawn round the eye and behind everything.
 struct Sky {
-    explicit Sky(const View& view);
+    /// Leaves out what `covered` hides.
+    Sky(const View& view, const Coverage& covered);
 
+    Mat4 ToWorld;
     /// Opaque.
     SoftShapes Dome;
     /// The stars, the sun and the clouds, to be blended over the dome.

@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/LampMap.h"
 #include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/Sight.h"
 
 namespace stillpoint {
 
@@ -12,14 +13,14 @@ class SolidPainter {
 public:
     /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
     void Prepare(const Stage& stage, const View& view);
-    void Draw(const Stage& stage, const View& view);
+    void Draw(const Sight& sight, const View& view);
     /// Has the driver build one more of the shaders for the bound framebuffer, by drawing a triangle without area.
     void Rehearse();
 
 private:
     enum Way { Sunlit, Sunless, PerCorner, WayCount };
 
-    void DrawProps(const std::vector<Prop>& props, const View& view, float lightReach);
+    void DrawFacets(const std::vector<Sighting>& sightings, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
     void Flush(Way way, const View& view, float lightReach);
 

@@ -13,9 +13,11 @@ View::View(const Camera& camera, const Environment& air, Vec2 screenSize)
       ToSun(Normalized(air.ToSun)),
       ScreenSize(screenSize),
       ToClip(camera.Projection(screenSize) * camera.View()),
+      ToScreen(Compose(Vec3(screenSize / 2.0f, 0), {}, Vec3(screenSize / 2.0f, 1)) * ToClip),
       Eye(camera.Owner().Position()),
       Right(camera.Owner().Right()),
       Up(camera.Owner().Up()),
+      Near(camera.Near),
       Far(camera.Far),
       Focus(screenSize.y / 2 / std::tan(Radians(camera.FieldOfView) / 2)) {
     const Mat4 rows = glm::transpose(ToClip);

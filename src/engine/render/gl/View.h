@@ -12,6 +12,8 @@ class Environment;
 
 /// The nearest part of the depth range belongs to the arms, so that nothing of the world can come before them.
 constexpr float kFirstPersonDepth = 0.1f;
+/// The arms take their light from this share of their distance from the eye, since they may reach into a wall.
+constexpr float kFirstPersonLightReach = 0.3f;
 
 /// What a camera sees in one frame.
 struct View {
@@ -28,9 +30,12 @@ struct View {
     Vec3 ToSun;
     Vec2 ScreenSize;
     Mat4 ToClip;
+    /// As ToClip, but x and y divided by w are pixels.
+    Mat4 ToScreen;
     Vec3 Eye;
     Vec3 Right;
     Vec3 Up;
+    float Near;
     float Far;
     /// How many pixels a length covers when it is as far away as it is long.
     float Focus;

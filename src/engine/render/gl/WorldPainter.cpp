@@ -1,5 +1,7 @@
 #include "engine/render/gl/WorldPainter.h"
 
+#include <future>
+
 #include "engine/render/Environment.h"
 #include "engine/render/gl/Outlines.h"
 #include "engine/render/gl/SeeThrough.h"
@@ -31,6 +33,7 @@ void WorldPainter::Draw(const Camera& camera) {
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
     const View view(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
+    std::future<void> looking = std::async(std::launch::async, [&] { mSight.Look(mStage, view); });
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -39,8 +42,12 @@ void WorldPainter::Draw(const Camera& camera) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     glViewport(0, 0, mSize.x, mSize.y);
+    // The sky is drawn only where it shows, so a crack between two facets needs a colour.
+    const Color crack = view.Air.Horizon;
+    glClearBufferfv(GL_COLOR, 0, std::array{crack.R, crack.G, crack.B, 1.0f}.data());
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    mSolids.Draw(mStage, view);
+    looking.get();
+    mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
     DrawSky(view);
     view.Apply(mSoft);
@@ -62,11 +69,11 @@ void WorldPainter::Rehearse() {
 
 /// Leaves the soft program in use and blending on, for all that follows.
 void WorldPainter::DrawSky(const View& view) {
-    const Sky sky(view);
+    const Sky sky(view, mSight.Covered());
     mSoft.Use();
     view.Apply(mSoft);
     mSoft.Set("uHazeRamp", Vec2(0));
-    mSoft.Set("uToClip", view.ToClip * Compose(view.Eye, {}, Vec3(view.Far / 2)));
+    mSoft.Set("uToClip", view.ToClip * sky.ToWorld);
     glDepthRangef(1, 1);
     mUi.DrawPlain(sky.Dome.Vertices);
     glEnable(GL_BLEND);

@@ -28,6 +28,7 @@ private:
     gl::Renderbuffer mDepth;
     gl::Framebuffer mTarget;
     Stage mStage;
+    Sight mSight;
     SolidPainter mSolids;
 };
 
