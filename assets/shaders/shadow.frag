@@ -1,2 +1,2 @@
-// The shadow map keeps only the depth.
+// For the shadow map and the outlines' mask, which keep no colour.
 void main() {}

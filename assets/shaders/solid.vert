@@ -3,7 +3,7 @@
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aTint;
-layout(location = 3) in vec2 aFinish; // Glow, shine.
+layout(location = 3) in vec4 aFinish; // Glow, shine, and the rim as Vertex::SetRim packs it.
 
 uniform mat4 uToClip;
 uniform mat4 uToShadow;
@@ -21,6 +21,9 @@ out vec3 vColor;
 #else
 out vec4 vShaded;
 out vec3 vSunlit, vInShadowMap, vLampTint, vInLampMap;
+#endif
+#ifdef RIM
+out vec4 vRim;
 #endif
 
 // From linear light to the screen, rolling off toward white where it would clip.
@@ -59,6 +62,10 @@ void main() {
     // Looking up the light a step in front of a face makes the side toward a lamp the brighter one.
     surface.inLampMap = vec3((litAt.xz + aNormal.xz * 0.7) * uToLamps.xy + uToLamps.zw, litAt.y);
 
+#ifdef RIM
+    vec2 root = (aFinish.zw * 255.0 - 128.0) / 127.0;
+    vRim = vec4(sign(root) * (1.0 + root * root), root * root);
+#endif
 #ifdef PER_CORNER
     vColor = Shade(surface, gl_Position.xy / max(gl_Position.w, 0.01));
 #else

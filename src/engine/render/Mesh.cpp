@@ -27,7 +27,16 @@ Paint Vertex::GetPaint() const {
 
 void Vertex::SetPaint(const Paint& paint) {
     PackedTint = {ToByte(paint.Tint.R), ToByte(paint.Tint.G), ToByte(paint.Tint.B), ToByte(paint.Tint.A)};
-    PackedFinish = {ToByte(paint.Glow), ToByte(paint.Shine), 0, 0};
+    PackedFinish[0] = ToByte(paint.Glow);
+    PackedFinish[1] = ToByte(paint.Shine);
+}
+
+// The root keeps thin rims exact. solid.vert undoes this.
+void Vertex::SetRim(Vec2 share) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const float steps = std::clamp(std::round(std::sqrt(std::abs(share[axis])) * 127), 1.0f, 127.0f);
+        PackedFinish[2 + axis] = static_cast<std::uint8_t>(128 + std::copysign(steps, share[axis]));
+    }
 }
 
 Extent Extent::Transformed(const Mat4& matrix) const {

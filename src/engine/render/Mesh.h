@@ -34,7 +34,7 @@ struct Vertex {
     Vec3 Position;
     std::array<std::int8_t, 4> PackedNormal{};
     std::array<std::uint8_t, 4> PackedTint{};
-    std::array<std::uint8_t, 4> PackedFinish{}; // Glow, shine.
+    std::array<std::uint8_t, 4> PackedFinish{}; // Glow, shine, and a tile's rim along x and z.
 
     Vertex() = default;
     Vertex(Vec3 position, Vec3 normal, const Paint& paint);
@@ -43,6 +43,9 @@ struct Vertex {
     void SetNormal(Vec3 normal);
     Paint GetPaint() const;
     void SetPaint(const Paint& paint);
+    /// For a tile's corner: the rim's width over half the width within it, negative on the tile's lower sides.
+    void SetRim(Vec2 share);
+    bool HasRim() const { return PackedFinish[2] != 0; }
 };
 
 /// A box along the axes; empty until it includes a point.

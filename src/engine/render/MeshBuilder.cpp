@@ -65,6 +65,15 @@ void MeshBuilder::Tile(Vec3 center, Vec2 size, Paint paint) {
     Quad(center - x - z, center - x + z, center + x + z, center + x - z, paint);
 }
 
+void MeshBuilder::RimmedTile(Vec3 center, Vec2 size, float rim, Paint paint) {
+    constexpr Vec2 kSides[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    const std::size_t first = mMesh.Vertices.size();
+    Tile(center, size, paint);
+    if (rim <= 0 || mMesh.Vertices.size() != first + 4) return;
+    const Vec2 share = rim / glm::max(size / 2.0f - rim, rim);
+    for (int i = 0; i < 4; ++i) mMesh.Vertices[first + i].SetRim(share * kSides[mFrames.back().IsMirrored ? 3 - i : i]);
+}
+
 void MeshBuilder::Append(const Mesh& mesh, const MeshPlace& placement) {
     Push(placement);
     const Frame frame = mFrames.back();

@@ -7,8 +7,12 @@ namespace {
 
 /// Deep enough that a body placed a little under the surface is pushed out upward.
 constexpr float kFloorThickness = 2;
-/// How far the joints lie under the pieces; less would flicker from afar.
-constexpr float kJointDepth = 0.012f;
+/// Neighbouring pieces overlap in their joint, where one lies this much under the other.
+constexpr float kPieceStep = 0.0002f;
+/// The ground where no piece is laid is as dark as the joints.
+constexpr float kBareShade = 0.68f;
+/// How far a platform's body ends under its paving; less would flicker from afar.
+constexpr float kPavingDepth = 0.024f;
 
 /// Runs `add` at the foot of a solid slope that rises toward +z, and gives it the slope's length.
 void OnSlope(Arena& arena, Vec2 foot, Vec2 head, float width, float height, const std::function<void(float)>& add) {
@@ -32,6 +36,15 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
     const int rows = std::max(1, static_cast<int>(std::lround(area.Size()[across] / paving.Piece[across])));
     const float rowWidth = area.Size()[across] / static_cast<float>(rows);
     const float length = paving.Piece[along];
+    const float step = paving.Joint > 0 ? kPieceStep : 0;
+    // A stretch of a row without pieces.
+    std::optional<Area> bare;
+    const auto endBare = [&] {
+        if (bare && paving.Joint > 0)
+            arena.Backdrop.Tile(Raised(bare->Center(), height - 4 * step), bare->Size(),
+                                paving.Main.Shaded(kBareShade));
+        bare.reset();
+    };
 
     for (int row = 0; row < rows; ++row) {
         Area piece;
@@ -41,14 +54,20 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
         for (int index = row; start < area.Max[along]; ++index, start += length) {
             piece.Min[along] = std::max(start, area.Min[along]);
             piece.Max[along] = std::min(start + length, area.Max[along]);
-            if (piece.Size()[along] <= paving.Joint || (paving.Covers && !paving.Covers(piece.Center()))) continue;
+            const Area grown = piece.Grown(paving.Joint / 2);
+            const Area laid{glm::max(grown.Min, area.Min), glm::min(grown.Max, area.Max)};
+            const Vec3 middle = Raised(laid.Center(), height - step * static_cast<float>(index % 2 * 2 + row % 2));
+            if (piece.Size()[along] <= paving.Joint || (paving.Covers && !paving.Covers(piece.Center()))) {
+                if (!bare) bare = laid;
+                bare->Max = laid.Max;
+                continue;
+            }
+            endBare();
             const Color color = index % 2 ? paving.Other.value_or(paving.Main) : paving.Main;
-            arena.Backdrop.Tile(Raised(piece.Center(), height), piece.Size() - paving.Joint,
-                                arena.Vary(color, paving.Spread));
+            arena.Backdrop.RimmedTile(middle, laid.Size(), paving.Joint, arena.Vary(color, paving.Spread));
         }
+        endBare();
     }
-    if (paving.Joint > 0)
-        arena.Backdrop.Tile(Raised(area.Center(), height - kJointDepth), area.Size(), paving.Main.Shaded(0.68f));
 }
 
 void Floor(Arena& arena, Area area, const Paving& paving, float height) {
@@ -74,7 +93,7 @@ void FloorWithin(Arena& arena, const std::vector<Vec2>& outline, const Paving& p
 
 void Platform(Arena& arena, Area area, float height, const Paving& top, Color sides) {
     constexpr float kLip = 0.1f, kOverhang = 0.05f;
-    const float body = height - 2 * kJointDepth;
+    const float body = height - kPavingDepth;
     const float lip = std::min(kLip, body / 2);
     arena.Model.Box(Raised(area.Center(), (body - lip) / 2), Raised(area.Size(), body - lip), sides);
     arena.Model.Box(Raised(area.Center(), body - lip / 2), Raised(area.Grown(kOverhang).Size(), lip),

@@ -48,7 +48,10 @@ Facets::Facets(const Mesh& mesh) {
         facet.Area += Length(area) / 2;
         facet.Width = std::max({facet.Width, Length(toSecond), Length(toThird), Distance(toSecond, toThird)});
     }
-    for (Facet& facet : mFacets) facet.IsConvex = IsConvex(mesh, facet);
+    for (Facet& facet : mFacets) {
+        facet.IsConvex = IsConvex(mesh, facet);
+        facet.HasRim = mesh.Vertices[facet.FirstVertex].HasRim();
+    }
     mFacets.shrink_to_fit();
     if (!mFacets.empty()) Divide(mesh, mFacets);
 }

@@ -21,6 +21,7 @@ struct Facet {
     float Area = 0;
     /// Its vertices, in their order, are the corners of a convex outline.
     bool IsConvex = false;
+    bool HasRim = false;
 };
 
 /// Facets that lie close together, and so are in or out of view together.

@@ -65,6 +65,11 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
     DrawCasters();
 }
 
+void ShadowMap::Rehearse() {
+    mBatch.AddNothing();
+    DrawCasters();
+}
+
 void ShadowMap::Apply(const gl::Program& program) const {
     mMap.Heights.Bind(1);
     program.Set("uShadowMap", 1);

@@ -15,6 +15,7 @@ public:
     static constexpr int kSize = 2048;
 
     void Update(const Stage& stage, const View& view);
+    void Rehearse();
     /// Hands the map to the program in use.
     void Apply(const gl::Program& program) const;
 

@@ -37,6 +37,11 @@ void SolidBatch::Add(const Prop& prop, const Facet& facet) {
     mVertexCount += facet.VertexCount;
 }
 
+void SolidBatch::AddNothing() {
+    const Mesh point{{Vertex()}, {0, 0, 0}};
+    Add({.Shape = &point}, {.VertexCount = 1, .IndexCount = 3});
+}
+
 void SolidBatch::Flush() {
     if (mIndexCount == 0) return;
     mStream.Upload(std::as_bytes(std::span(mVertices.data(), mVertexCount)), {mIndices.data(), mIndexCount});

@@ -12,6 +12,8 @@ public:
     SolidBatch();
 
     void Add(const Prop& prop, const Facet& facet);
+    /// A triangle without area, for a rehearsal.
+    void AddNothing();
 
     std::size_t VertexCount() const { return mVertexCount; }
     /// Draws what was added with the program in use, and starts afresh.

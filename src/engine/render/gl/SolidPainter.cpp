@@ -23,31 +23,39 @@ void SolidPainter::Draw(const Sight& sight, const View& view) {
     DrawFacets(sight.World, view, 1);
 }
 
-// The large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
-void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, const View& view, float lightReach) {
-    for (const auto& [prop, facet, isSmall] : sightings) {
-        if (!isSmall) mBatches[facet->Faces(prop->ToLocal * Vec4(view.ToSun, 0)) ? Sunlit : Sunless].Add(*prop, *facet);
-    }
-    for (const Way way : {Sunless, Sunlit}) Flush(way, view, lightReach);
-    if (lightReach == 1) glFlush();
-
-    for (const auto& [prop, facet, isSmall] : sightings) {
-        if (isSmall) mBatches[PerCorner].Add(*prop, *facet);
-    }
-    Flush(PerCorner, view, lightReach);
+SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) {
+    if (sighting.Part->HasRim) return sighting.IsSmall ? PerCornerTile : SunlitTile;
+    if (sighting.IsSmall) return PerCorner;
+    return sighting.Part->Faces(sighting.Whole->ToLocal * Vec4(view.ToSun, 0)) ? Sunlit : Sunless;
 }
 
-void SolidPainter::Rehearse() {
-    if (mRehearsed == 2 * WayCount) return;
-    const auto way = static_cast<Way>(mRehearsed % WayCount);
-    UseProgram(way, mRehearsed++ >= WayCount);
-    const Mesh point{{Vertex()}, {0, 0, 0}};
-    mBatches[way].Add({.Shape = &point}, {.VertexCount = 1, .IndexCount = 3});
-    mBatches[way].Flush();
+// The large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
+void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, const View& view, float lightReach) {
+    for (const bool small : {false, true}) {
+        for (const Sighting& sighting : sightings) {
+            if (sighting.IsSmall == small) mBatches[WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
+        }
+        for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), view, lightReach);
+        if (!small && lightReach == 1) glFlush();
+    }
+}
+
+void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
+    rehearsal.push_back([this] { mShadows.Rehearse(); });
+    for (const bool withLamps : {false, true}) {
+        for (int way = 0; way < WayCount; ++way) {
+            rehearsal.push_back([this, way, withLamps] {
+                UseProgram(static_cast<Way>(way), withLamps);
+                mBatches[way].AddNothing();
+                mBatches[way].Flush();
+            });
+        }
+    }
 }
 
 const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
-    constexpr const char* kDefines[WayCount] = {"", "#define SUNLESS\n", "#define PER_CORNER\n"};
+    constexpr const char* kDefines[WayCount] = {"#define SUNLESS\n", "", "#define RIM\n", "#define PER_CORNER\n",
+                                                "#define PER_CORNER\n#define RIM\n"};
     const std::string defines = std::string(kDefines[way]) + (withLamps ? "#define LAMPS\n" : "");
     const gl::Program::Files vertexFiles{"air.glsl", "surface.glsl", "solid.vert"};
     const gl::Program::Files fragmentFiles{"air.glsl", "surface.glsl", "solid.frag"};

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/gl/LampMap.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/Sight.h"
 
@@ -14,12 +15,13 @@ public:
     /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
     void Prepare(const Stage& stage, const View& view);
     void Draw(const Sight& sight, const View& view);
-    /// Has the driver build one more of the shaders for the bound framebuffer, by drawing a triangle without area.
-    void Rehearse();
+    /// Adds a step for each shader, which has the driver build it for the framebuffer that is bound then.
+    void PlanRehearsal(Rehearsal& rehearsal);
 
 private:
-    enum Way { Sunlit, Sunless, PerCorner, WayCount };
+    enum Way { Sunless, Sunlit, SunlitTile, PerCorner, PerCornerTile, WayCount };
 
+    static Way WayOf(const Sighting& sighting, const View& view);
     void DrawFacets(const std::vector<Sighting>& sightings, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
     void Flush(Way way, const View& view, float lightReach);
@@ -29,7 +31,6 @@ private:
     std::array<SolidBatch, WayCount> mBatches;
     /// By their defines; each is compiled when it is first needed.
     std::map<std::string, gl::Program> mPrograms;
-    int mRehearsed = 0;
 };
 
 } // namespace stillpoint

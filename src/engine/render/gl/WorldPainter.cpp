@@ -17,7 +17,7 @@ constexpr int kSamples = 4;
 } // namespace
 
 WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
-    : mSize(size), mUi(ui), mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}) {
+    : mSize(size), mUi(ui), mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}), mBare({"shadow.vert"}, {"shadow.frag"}) {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -26,6 +26,7 @@ WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
     };
     attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    PlanRehearsal();
 }
 
 void WorldPainter::Draw(const Camera& camera) {
@@ -40,8 +41,7 @@ void WorldPainter::Draw(const Camera& camera) {
     glDepthRangef(0, 1);
     mSolids.Prepare(mStage, view);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    glViewport(0, 0, mSize.x, mSize.y);
+    BindTarget();
     // The sky is drawn only where it shows, so a crack between two facets needs a colour.
     const Color crack = view.Air.Horizon;
     glClearBufferfv(GL_COLOR, 0, std::array{crack.R, crack.G, crack.B, 1.0f}.data());
@@ -50,24 +50,46 @@ void WorldPainter::Draw(const Camera& camera) {
     mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
     DrawSky(view);
-    view.Apply(mSoft);
     DrawOutlines(view);
-    mUi.DrawPlain(GatherSeeThrough(mStage, view).Vertices);
-    glDisable(GL_BLEND);
+    DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
     mUi.Draw(BuildWorldDrawList(), view.ToClip);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    CopyToWindow();
 }
 
 void WorldPainter::Rehearse() {
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    if (mRehearsal.empty()) return;
+    BindTarget();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    mSolids.Rehearse();
+    mRehearsal.front()();
+    mRehearsal.pop_front();
 }
 
-/// Leaves the soft program in use and blending on, for all that follows.
+void WorldPainter::PlanRehearsal() {
+    mSolids.PlanRehearsal(mRehearsal);
+    const std::vector<UiVertex> nothing(3);
+    for (const Layer layer : {Layer::Dome, Layer::SkyBodies, Layer::OutlineMask, Layer::OutlineStrokes}) {
+        mRehearsal.push_back([this, layer, nothing] {
+            glDepthMask(GL_FALSE);
+            DrawLayer(layer, {nothing});
+        });
+    }
+    mRehearsal.push_back([this, nothing] {
+        glDepthMask(GL_FALSE);
+        const auto pixel = std::make_shared<const Bitmap>(1, 1, std::vector<std::uint8_t>(4));
+        mUi.Draw({nothing, {{.Texture = pixel, .VertexCount = 3}}}, Mat4(1));
+    });
+    mRehearsal.push_back([this] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        CopyToWindow();
+    });
+}
+
+void WorldPainter::BindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
+    glViewport(0, 0, mSize.x, mSize.y);
+}
+
 void WorldPainter::DrawSky(const View& view) {
     const Sky sky(view, mSight.Covered());
     mSoft.Use();
@@ -75,21 +97,42 @@ void WorldPainter::DrawSky(const View& view) {
     mSoft.Set("uHazeRamp", Vec2(0));
     mSoft.Set("uToClip", view.ToClip * sky.ToWorld);
     glDepthRangef(1, 1);
-    mUi.DrawPlain(sky.Dome.Vertices);
-    glEnable(GL_BLEND);
-    mUi.DrawPlain(sky.Bodies.Vertices);
+    DrawLayer(Layer::Dome, sky.Dome);
+    DrawLayer(Layer::SkyBodies, sky.Bodies);
     glDepthRangef(kFirstPersonDepth, 1);
+    view.Apply(mSoft);
 }
 
 void WorldPainter::DrawOutlines(const View& view) {
     const Outlines outlines(mStage, view);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-    mUi.DrawPlain(outlines.Mask.Vertices);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    mUi.DrawPlain(outlines.Strokes.Vertices);
+    mBare.Use();
+    mBare.Set("uToClip", view.ToClip);
+    DrawLayer(Layer::OutlineMask, outlines.Mask);
+    DrawLayer(Layer::OutlineStrokes, outlines.Strokes);
+}
+
+void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
+    const bool isMask = layer == Layer::OutlineMask;
+    (isMask ? mBare : mSoft).Use();
+    if (isMask) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    } else if (layer != Layer::Dome) {
+        glEnable(GL_BLEND);
+    }
+    if (isMask || layer == Layer::OutlineStrokes) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 1, 1);
+        glStencilOp(GL_KEEP, isMask ? GL_REPLACE : GL_KEEP, GL_REPLACE);
+    }
+    mUi.DrawPlain(shapes.Vertices);
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void WorldPainter::CopyToWindow() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace stillpoint

@@ -6,6 +6,7 @@ namespace stillpoint {
 
 class Camera;
 class UiPainter;
+struct SoftShapes;
 
 /// Draws what a camera sees, with smooth edges, into the window.
 class WorldPainter {
@@ -18,18 +19,28 @@ public:
     void ForgetUnused() { mStage.ForgetUnused(); }
 
 private:
+    /// What is drawn over the solid things, in this order.
+    enum class Layer { Dome, SkyBodies, OutlineMask, OutlineStrokes, SeeThrough };
+
+    void BindTarget() const;
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
+    void DrawLayer(Layer layer, const SoftShapes& shapes);
+    void CopyToWindow() const;
+    void PlanRehearsal();
 
     glm::ivec2 mSize;
     UiPainter& mUi;
     gl::Program mSoft;
+    /// Draws no colour.
+    gl::Program mBare;
     gl::Renderbuffer mColor;
     gl::Renderbuffer mDepth;
     gl::Framebuffer mTarget;
     Stage mStage;
     Sight mSight;
     SolidPainter mSolids;
+    Rehearsal mRehearsal;
 };
 
 } // namespace stillpoint
