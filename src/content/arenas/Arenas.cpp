@@ -59,8 +59,8 @@ Object& Build(const ArenaPlan& plan) {
     plan.Describe(arena);
     arena.Finish();
     // The navigation mesh is small and slow to make, so it is kept. The looks are the opposite.
-    root.Add<NavSurface>(
-        Catalogue::Get().Shared<NavMesh>(plan.Scene, [scenery = Ref<Object>(root)] { return NavMesh(*scenery); }));
+    root.Add<NavSurface>(Catalogue::Get().Shared<NavMesh>(
+        plan.Scene, [scenery = Ref<Object>(arena.Solids())] { return NavMesh(*scenery); }));
     return root;
 }
 

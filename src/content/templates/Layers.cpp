@@ -9,6 +9,8 @@ void SetCollisionTable() {
     // Each pair is listed once, and what is not listed passes through each other.
     const std::pair<Layer, LayerMask> table[] = {
         {kScenery, {kScenery, kDestructible, kBoom}},
+        {kBounds, {kDestructible, kPlayer, kEnemyWalker, kEnemyBody, kWeapon, kWeaponRaycastHit, kScenery}},
+        {kBackstop, {kProjectile}},
         {kDestructible, {kDestructible}},
         {kBoom, {}},
         {kPlayer, {kScenery, kDestructible, kEnemy, kEnemyWalker}},

@@ -5,6 +5,10 @@
 // Layers that no rule of the game names. They exist so that the collision table can keep things apart.
 namespace stillpoint::layers {
 
+/// The unseen walls round an arena. They keep figures and weapons in, and let shots fly on.
+inline const Layer kBounds{"Bounds"};
+/// What is seen along and beyond those walls. It stops shots, and nothing else gets that far.
+inline const Layer kBackstop{"Backstop"};
 inline const Layer kProjectile{"Projectile"};
 /// The boxes of the player's punches and swings.
 inline const Layer kPlayerBlow{"PlayerBlow"};

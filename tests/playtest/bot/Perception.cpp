@@ -1,5 +1,6 @@
 #include "playtest/bot/Perception.h"
 
+#include "content/templates/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
@@ -106,7 +107,8 @@ View Perceive() {
 }
 
 float FreeLength(Vec3 from, Vec3 direction, float most) {
-    const auto hit = Physics::Get().Raycast(from, direction, most, {layers::kScenery, layers::kDestructible});
+    const auto hit =
+        Physics::Get().Raycast(from, direction, most, {layers::kScenery, layers::kBounds, layers::kDestructible});
     return hit ? hit->Distance : most;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/templates/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "level/enemies/Enemy.h"
@@ -19,8 +20,8 @@ constexpr float kRoomEnough = 14;
 float RoomToward(Vec3 ground, float yaw) {
     float room = kRoomEnough;
     for (const float aside : {-16.0f, -8.0f, 0.0f, 8.0f, 16.0f}) {
-        const auto hit =
-            Physics::Get().Raycast(ground + kUp * 0.3f, AngleAxis(yaw + aside, kUp) * kForward, room, {Layer()});
+        const auto hit = Physics::Get().Raycast(ground + kUp * 0.3f, AngleAxis(yaw + aside, kUp) * kForward, room,
+                                                {layers::kScenery, layers::kBounds});
         if (hit) room = hit->Distance;
     }
     return room;

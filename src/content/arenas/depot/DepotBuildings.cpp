@@ -43,6 +43,7 @@ void WarehouseWall(Arena& arena, float width, int storeys, Color brick, bool isF
 void WarehouseGable(Arena& arena, Vec3 foot, Vec2 size, Color brick, bool hasHoist) {
     MeshBuilder& model = arena.Model;
     const float half = size.x / 2, rise = 0.75f * half;
+    arena.BackstopHouse(foot - kForward * (size.y / 2), {size.x, 0.01f, size.y}, rise);
     model.At({foot}, [&] {
         model.Extrude(kForward * (-size.y / 2), {{-half, 0}, {half, 0}, {0, rise}}, size.y, brick);
         model.MirrorX([&] {
@@ -115,6 +116,7 @@ void DepotWarehouse(Arena& arena, Vec2 spot, float yaw, Vec2 size, int storeys, 
     const float eaves = kGroundStorey + kStoreyHeight * static_cast<float>(storeys - 1);
     arena.At(spot, yaw, [&] {
         arena.Model.Box({0, eaves / 2, -size.y / 2}, {size.x, eaves, size.y}, brick);
+        arena.BackstopBox({0, 0, -size.y / 2}, {size.x, eaves, size.y});
         WarehouseWall(arena, size.x, storeys, brick, true);
         for (const float side : {-1.0f, 1.0f}) {
             arena.At(Vec3(side * size.x / 2, -0.02f, -size.y / 2), side * 90,

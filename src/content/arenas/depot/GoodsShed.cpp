@@ -31,7 +31,7 @@ void Shell(Arena& arena) {
     Floor(arena, kShed,
           {.Piece = {2.2f, 0.55f}, .Main = Rgb(0x86888c), .Shift = 0.4f, .Spread = 0.08f, .Joint = 0.025f});
     const std::vector<Vec2> outline = kShed.Outline();
-    arena.Bounds(outline);
+    IndoorBounds(arena, outline);
     for (std::size_t i = 0; i < outline.size(); ++i) Wall(arena, outline[i], outline[(i + 1) % outline.size()]);
     TrussedRoof(arena, kShed, kEaves, 9.6f, "bbbbbb", {.Boards = Rgb(0x9a9aa0), .Timber = kDepotIron});
     for (const auto& [x, yaw] : {std::pair(kShed.Max.x - 0.2f, -90.0f), std::pair(kShed.Min.x + 0.2f, 90.0f)}) {

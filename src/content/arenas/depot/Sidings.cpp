@@ -19,6 +19,7 @@ void StageWarehouse(Arena& arena, Vec2 spot, float yaw, float width, int storeys
     arena.At(spot, yaw, [&] {
         arena.Model.Box({0, kStageHeight / 2 - 0.02f, -kDepth / 2}, {width + 0.24f, kStageHeight, kDepth + 0.24f},
                         kDepotStone);
+        arena.BackstopBox({0, 0, -kDepth / 2}, {width, kStageHeight, kDepth});
         arena.Above(kStageHeight - 0.02f, [&] { DepotWarehouse(arena, {}, 0, {width, kDepth}, storeys, brick); });
     });
 }
@@ -130,6 +131,7 @@ void WaterTower(Arena& arena, Vec2 spot) {
 void SignalBox(Arena& arena, Vec2 spot) {
     arena.At(spot, 0, [&] {
         MeshBuilder& model = arena.Model;
+        arena.BackstopHouse({}, {3, 4.2f, 3}, 1.3f);
         model.Box(kUp * 1.3f, {3, 2.6f, 3}, kDepotBrick);
         model.Box(kUp * 3.4f, {3.4f, 1.6f, 3.4f}, kTownCream);
         model.TaperedBox(kUp * 4.2f, Vec2(4.1f), {1.2f, 0}, 1.3f, kDepotSlate);

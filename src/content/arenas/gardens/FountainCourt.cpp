@@ -55,6 +55,7 @@ void Villa(Arena& arena, Vec2 spot, float width) {
         MeshBuilder& model = arena.Model;
         const Vec3 middle = kForward * (-kTower / 2);
         model.Box(middle + kUp * (kTop / 2), {kTower, kTop, kTower}, Rgb(0xe6d2ae));
+        arena.BackstopBox(middle, {kTower, kTop, kTower});
         for (const float y : {3.1f, 5.5f, kTop})
             model.Box(middle + kUp * y, {kTower + 0.3f, 0.18f, kTower + 0.3f}, kTownCream);
         model.TaperedBox(middle + kUp * kTop, Vec2(kTower + 1), Vec2(0), 1.7f, kPantiles);

@@ -40,7 +40,7 @@ void TreeBelt(Arena& arena, const std::vector<Vec2>& path, Color leaves = kGarde
 
 // Stonework. What runs along a line faces to the right of it: inward, along a clockwise outline.
 
-/// Piers and trellised arches with climbers on them, just outside the path. The bounds are its collider.
+/// Piers and trellised arches with climbers on them, just outside the path.  It stops only shots.
 void GardenWall(Arena& arena, const std::vector<Vec2>& path, Color color, Color petals, float height = 2.3f);
 /// A shut gate that stands against such a wall.
 void GardenGate(Arena& arena, Vec2 spot, float yaw);

@@ -74,6 +74,7 @@ void GardenWall(Arena& arena, const std::vector<Vec2>& path, Color color, Color 
     for (std::size_t leg = 0; leg + 1 < path.size(); ++leg) {
         arena.Along(path[leg], path[leg + 1], [&](float length) {
             model.Box({0, height / 2, -0.2f}, {length, height, 0.4f}, color);
+            arena.BackstopBox({0, 0, -0.2f}, {length, height, 0.4f});
             model.Box({0, height, -0.2f}, {length, 0.12f, 0.54f}, kGardenStone);
             WallPanel(arena.Backdrop, {0, 0.17f, 0.02f}, {length, 0.34f}, kGardenStone);
             if (leg == 0) GardenPier(model, {-length / 2, 0, -0.15f}, 0.5f, height + 0.2f);
@@ -119,6 +120,7 @@ void Arcade(Arena& arena, Vec2 from, Vec2 to, Color color, Color roof) {
         model.Box({0, kArcadeHeight - 0.35f, 0.05f - kArcadeDepth}, {length, 0.7f, 0.3f}, color);
         const Vec3 top{0, kArcadeHeight, -kArcadeDepth / 2};
         const float reach = kArcadeDepth / 2 + kEaves;
+        arena.BackstopBox(top - kUp * 0.3f, {length, 0.8f, kArcadeDepth});
         model.Box(top + kUp * 0.04f, {length + 0.55f, 0.12f, 2 * reach - 0.1f}, kTownCream);
         model.TaperedBox(top + kUp * 0.1f, {length + 0.7f, 2 * reach}, {length + 0.7f, 0}, kRise, roof);
         ForBays(length + 0.7f, 0.45f, [&](float x, float) {

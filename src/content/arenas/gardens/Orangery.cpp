@@ -54,6 +54,7 @@ void Glasshouse(Arena& arena, Vec2 spot, float width) {
     MeshBuilder& model = arena.Model;
     const auto range = [&](float length, float height) {
         model.Box({0, height / 2, -kDepth / 2}, {length, height, kDepth}, kOchreWall);
+        arena.BackstopBox({0, 0, -kDepth / 2}, {length, height, kDepth});
         model.Box({0, height, -kDepth / 2}, {length + 0.4f, 0.24f, kDepth + 0.5f}, kTownCream);
         ForBays(length, 2.1f, [&](float x, float bay) {
             OrangeryWindow(arena, x, {1.4f, height - 0.85f});

@@ -5,7 +5,9 @@ namespace stillpoint::arenas {
 namespace {
 
 /// A hull on the waterline, of (width, height of the rail amidships, length), with its deck `bulwark` under the rail.
-void Hull(MeshBuilder& model, Vec3 size, float bulwark, Color color) {
+void Hull(Arena& arena, Vec3 size, float bulwark, Color color) {
+    MeshBuilder& model = arena.Backdrop;
+    arena.BackstopBox({}, size * Vec3(0.9f, 1, 0.8f));
     constexpr int kStations = 10;
     struct Strake {
         float Low, High;
@@ -79,7 +81,9 @@ void Portholes(MeshBuilder& model, Vec3 middle, float length, float radius) {
     });
 }
 
-void Cabin(MeshBuilder& model, Vec3 base, Vec3 size, Color roof) {
+void Cabin(Arena& arena, Vec3 base, Vec3 size, Color roof) {
+    MeshBuilder& model = arena.Backdrop;
+    arena.BackstopBox(base, size);
     model.Box(base + kUp * (size.y / 2), size, kTownCream);
     model.TaperedBox(base + kUp * size.y, Vec2(size.x, size.z) + 0.35f, Vec2(size.x, size.z), 0.16f, roof);
     Portholes(model, base + Vec3(size.x / 2, size.y * 0.62f, 0), size.z, 0.22f);
@@ -93,7 +97,7 @@ void Afloat(Arena& arena, Vec2 spot, float yaw, const std::function<void(MeshBui
 
 void RowingBoat(Arena& arena, Vec2 spot, float yaw, Color color) {
     Afloat(arena, spot, yaw, [&](MeshBuilder& model) {
-        Hull(model, {1.2f, 0.5f, 2.9f}, 0.28f, color);
+        Hull(arena, {1.2f, 0.5f, 2.9f}, 0.28f, color);
         for (const float z : {-0.6f, 0.3f}) model.Box({0, 0.42f, z}, {1.1f, 0.04f, 0.24f}, kOak);
         model.MirrorX([&] { model.Beam({0.2f, 0.47f, 0.6f}, {0.45f, 0.66f, -1.5f}, {0.08f, 0.03f}, kPine); });
     });
@@ -101,8 +105,8 @@ void RowingBoat(Arena& arena, Vec2 spot, float yaw, Color color) {
 
 void FishingSmack(Arena& arena, Vec2 spot, float yaw, Color color, Color sail) {
     Afloat(arena, spot, yaw, [&](MeshBuilder& model) {
-        Hull(model, {2.3f, 1.05f, 6.5f}, 0.25f, color);
-        Cabin(model, {0, 0.8f, -1.6f}, {1.2f, 1, 1.3f}, color);
+        Hull(arena, {2.3f, 1.05f, 6.5f}, 0.25f, color);
+        Cabin(arena, {0, 0.8f, -1.6f}, {1.2f, 1, 1.3f}, color);
         Mast(model, {0, 0.8f, 0.9f}, 5.8f, 1.08f);
         const Vec3 throat{0, 5, 0.8f}, peak{0.3f, 6.4f, -1.4f}, tack{0, 2.2f, 0.8f}, clew{0.4f, 2.4f, -2.9f};
         const Vec3 hounds{0, 5.8f, 1}, bowsprit{0, 1.8f, 4.2f};
@@ -115,9 +119,9 @@ void FishingSmack(Arena& arena, Vec2 spot, float yaw, Color color, Color sail) {
 
 void PaddleSteamer(Arena& arena, Vec2 spot, float yaw, Color color) {
     Afloat(arena, spot, yaw, [&](MeshBuilder& model) {
-        Hull(model, {3.9f, 1.6f, 14}, 0.3f, color);
-        Cabin(model, {0, 1.3f, -0.6f}, {2.6f, 1.7f, 7.6f}, color);
-        Cabin(model, {0, 3.1f, 2}, {1.8f, 1.3f, 1.9f}, kPaintRed);
+        Hull(arena, {3.9f, 1.6f, 14}, 0.3f, color);
+        Cabin(arena, {0, 1.3f, -0.6f}, {2.6f, 1.7f, 7.6f}, color);
+        Cabin(arena, {0, 3.1f, 2}, {1.8f, 1.3f, 1.9f}, kPaintRed);
         Mast(model, {0, 1.4f, 4.6f}, 5.5f, 1.2f);
         model.At({{0, 3.1f, -0.2f}, {-7, 0, 0}}, [&] {
             model.Cylinder({}, 0.6f, 3, kPaintOchre, 10);
@@ -141,9 +145,9 @@ void PaddleSteamer(Arena& arena, Vec2 spot, float yaw, Color color) {
 
 void TallShip(Arena& arena, Vec2 spot, float yaw, Color color) {
     Afloat(arena, spot, yaw, [&](MeshBuilder& model) {
-        Hull(model, {4.6f, 2.1f, 17}, 0.3f, color);
+        Hull(arena, {4.6f, 2.1f, 17}, 0.3f, color);
         Portholes(model, {2.28f, 1.35f, -1}, 6, 0.18f);
-        Cabin(model, {0, 1.9f, -6}, {3, 1.5f, 2.8f}, color);
+        Cabin(arena, {0, 1.9f, -6}, {3, 1.5f, 2.8f}, color);
         const Vec3 bowsprit{0, 4.2f, 11.5f}, foretop{0, 10.5f, 4.4f};
         model.Tube({0, 2.6f, 7}, bowsprit, 0.1f, kOak, 5);
         Sail(model, foretop, foretop - kForward * 0.05f, bowsprit, {0.3f, 3.8f, 6.6f}, kRight * 0.5f, kTownCream);

@@ -36,6 +36,7 @@ void Warehouse(Arena& arena, Vec2 spot, float yaw, Vec2 plan, int storeys, Color
         MeshBuilder& model = arena.Model;
         model.Extrude(Raised(ground.Center()),
                       {{-half, 0}, {half, 0}, {half, eaves}, {0, eaves + rise}, {-half, eaves}}, plan.y, wall);
+        arena.BackstopHouse(Raised(ground.Center()), Raised(plan, eaves), rise);
         arena.At(Raised(ground.Center(), eaves), 0,
                  [&] { BoardedRoof(arena, plan, rise, Mix(doors, kHarbourTar, 0.45f)); });
         RoundSides(arena, ground, [&](float length) {

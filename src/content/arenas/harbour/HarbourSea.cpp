@@ -163,6 +163,8 @@ void Lighthouse(Arena& arena, Vec2 spot, float yaw, float size, Color stripes) {
     constexpr float kBands = 5, kBand = 1.6f, kGallery = kBands * kBand;
     const auto radius = [](float y) { return Lerp(1.8f, 1.1f, y / kGallery); };
     arena.At(spot, yaw, [&] {
+        arena.BackstopBox({}, Vec3(2.5f, kGallery, 2.5f) * size);
+        arena.BackstopBox(kForward * (1.7f * size), Vec3(1.4f, 2.1f, 0.9f) * size);
         MeshBuilder& model = arena.Backdrop;
         model.At({.Scale = Vec3(size)}, [&] {
             model.Cylinder(kUp * kSeaLevel, 2.1f, 0.25f - kSeaLevel, kQuayStone, 12);

@@ -1,6 +1,7 @@
 #include "content/arenas/kit/Arena.h"
 
 #include "content/arenas/kit/Outlines.h"
+#include "content/templates/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -24,7 +25,8 @@ private:
 
 } // namespace
 
-Arena::Arena(Object& root, float floorHeight) : Sky(root.Add<Environment>()), mRoot(root) {
+Arena::Arena(Object& root, float floorHeight)
+    : Sky(root.Add<Environment>()), mRoot(root), mSolids(root.AddChild("Solids")) {
     mRoot.SetPosition(kUp * floorHeight);
 }
 
@@ -47,30 +49,44 @@ void Arena::Along(Vec2 from, Vec2 to, const std::function<void(float)>& add) {
 }
 
 void Arena::SolidBox(Vec3 base, Vec3 size) {
-    Place("Solid", base + kUp * (size.y / 2)).Add<BoxCollider>(size);
+    AddBox(mSolids, base, size);
 }
 
 void Arena::SolidCylinder(Vec3 base, float radius, float height) {
-    Place("Solid", base + kUp * (height / 2)).Add<HullCollider>(HullCollider::Cylinder(radius, height));
+    Place(mSolids, "Solid", base + kUp * (height / 2)).Add<HullCollider>(HullCollider::Cylinder(radius, height));
 }
 
 void Arena::SolidHull(std::vector<Vec3> corners) {
-    // Physics searches outward from a shape's origin, which therefore belongs inside it.
-    Vec3 middle(0);
-    for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
-    for (Vec3& corner : corners) corner -= middle;
-    Place("Solid", middle).Add<HullCollider>(std::move(corners));
+    AddHull(mSolids, std::move(corners));
 }
 
 void Arena::Bounds(const std::vector<Vec2>& outline) {
     constexpr float kThickness = 1, kDepth = 2, kHeight = 30;
     AlongPath(*this, Closed(outline), [&](float length) {
-        SolidBox({0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness});
+        AddBox(mSolids, {0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness}).Layer = layers::kBounds;
     });
 }
 
+void Arena::BackstopBox(Vec3 base, Vec3 size) {
+    AddBox(mRoot, base, size).Layer = layers::kBackstop;
+}
+
+void Arena::BackstopHull(std::vector<Vec3> corners) {
+    AddHull(mRoot, std::move(corners)).Layer = layers::kBackstop;
+}
+
+void Arena::BackstopHouse(Vec3 base, Vec3 size, float rise) {
+    const float x = size.x / 2;
+    std::vector<Vec3> corners;
+    for (const float z : {-size.z / 2, size.z / 2}) {
+        for (const Vec2& corner : {Vec2(-x, 0), Vec2(x, 0), Vec2(x, size.y), Vec2(0, size.y + rise), Vec2(-x, size.y)})
+            corners.push_back(base + Vec3(corner, z));
+    }
+    BackstopHull(std::move(corners));
+}
+
 void Arena::Light(Vec3 position, Color color, float radius, float strength) {
-    Lamp& lamp = Place("Lamp", position).Add<Lamp>();
+    Lamp& lamp = Place(mRoot, "Lamp", position).Add<Lamp>();
     lamp.Light = color;
     lamp.Radius = radius;
     lamp.Strength = strength;
@@ -79,7 +95,7 @@ void Arena::Light(Vec3 position, Color color, float radius, float strength) {
 void Arena::Turning(Vec3 center, Vec3 axis, float degreesPerSecond, const std::function<void(MeshBuilder&)>& model) {
     MeshBuilder builder;
     model(builder);
-    Object& object = Place("Turning", center);
+    Object& object = Place(mRoot, "Turning", center);
     object.Add<MeshRenderer>(builder.Share()).CastsShadow = false;
     object.Add<Turner>(axis, degreesPerSecond);
 }
@@ -99,10 +115,26 @@ void Arena::Finish() {
     show(Halo, Shading::Additive, false);
 }
 
-Object& Arena::Place(const char* name, Vec3 position) {
+Object& Arena::Place(Object& parent, const char* name, Vec3 position) {
     const Quat turn = AngleAxis(mYaw, kUp);
-    Object& object = mRoot.AddChild(name, mOrigin + turn * position);
+    Object& object = parent.AddChild(name, mOrigin + turn * position);
     object.SetLocalRotation(turn);
+    return object;
+}
+
+Object& Arena::AddBox(Object& parent, Vec3 base, Vec3 size) {
+    Object& object = Place(parent, "Solid", base + kUp * (size.y / 2));
+    object.Add<BoxCollider>(size);
+    return object;
+}
+
+Object& Arena::AddHull(Object& parent, std::vector<Vec3> corners) {
+    // Physics searches outward from a shape's origin, which therefore belongs inside it.
+    Vec3 middle(0);
+    for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
+    for (Vec3& corner : corners) corner -= middle;
+    Object& object = Place(parent, "Solid", middle);
+    object.Add<HullCollider>(std::move(corners));
     return object;
 }
 

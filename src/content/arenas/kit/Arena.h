@@ -75,8 +75,14 @@ public:
     void SolidBox(Vec3 base, Vec3 size);
     void SolidCylinder(Vec3 base, float radius, float height);
     void SolidHull(std::vector<Vec3> corners);
-    /// Closes the arena with high walls just outside a clockwise outline. Put something to see along them.
+    /// Closes the arena with high walls just outside a clockwise outline. Put something to see along them. Shots fly
+    /// through, so whatever stands there needs a backstop.
     void Bounds(const std::vector<Vec2>& outline);
+    /// Colliders that only shots meet, for what is out of reach: houses, walls, boats and ceilings.
+    void BackstopBox(Vec3 base, Vec3 size);
+    void BackstopHull(std::vector<Vec3> corners);
+    /// A block with a gabled roof, whose ridge runs along z, `rise` above the walls.
+    void BackstopHouse(Vec3 base, Vec3 size, float rise);
 
     // Things that are objects of their own
 
@@ -95,11 +101,16 @@ public:
 
     /// Turns what was modelled into the scene's meshes.
     void Finish();
+    /// The parent of all colliders that are walked on or round.
+    Object& Solids() { return mSolids; }
 
 private:
-    Object& Place(const char* name, Vec3 position);
+    Object& Place(Object& parent, const char* name, Vec3 position);
+    Object& AddBox(Object& parent, Vec3 base, Vec3 size);
+    Object& AddHull(Object& parent, std::vector<Vec3> corners);
 
     Object& mRoot;
+    Object& mSolids;
     Vec3 mOrigin{0};
     float mYaw = 0;
 };

@@ -1,5 +1,6 @@
 #include "content/arenas/kit/Roofing.h"
 
+#include "content/arenas/kit/Outlines.h"
 #include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
@@ -48,6 +49,14 @@ void ShellFace(Arena& arena, std::vector<Vec3> corners, Paint paint) {
     arena.Shade.Face(corners, paint);
 }
 
+void IndoorBounds(Arena& arena, const std::vector<Vec2>& outline) {
+    constexpr float kAboveAnyRoof = 10;
+    arena.Bounds(outline);
+    AlongPath(arena, Closed(outline), [&](float length) {
+        arena.BackstopBox({0, 0, -0.5f}, {length, kAboveAnyRoof, 1});
+    });
+}
+
 void Sunbeam(Arena& arena, Vec3 from, Vec3 to, Vec3 toSun, float strength) {
     const float top = std::max(from.y, to.y);
     const auto onFloor = [&](Vec3 point) { return point - toSun * (point.y / toSun.y); };
@@ -73,6 +82,10 @@ void TrussedRoof(Arena& arena, Area area, float eaves, float ridge, std::string_
         arena.Model.Box(kUp * (ridge - 0.1f), {length, 0.24f, 0.18f}, style.Timber);
         for (const float yaw : {0.0f, 180.0f}) {
             arena.At(Vec2(0), yaw, [&] {
+                std::vector<Vec3> slope;
+                for (const float end : {-length / 2, length / 2})
+                    slope.insert(slope.end(), {pitch.At(end, 0), pitch.At(end, 1), pitch.At(end, 1) + kUp * 0.3f});
+                arena.BackstopHull(slope);
                 ShellFace(arena, {{length / 2, eaves, -pitch.Reach}, pitch.At(length / 2, 0), pitch.At(length / 2, 1)},
                           style.Boards);
             });
@@ -82,6 +95,7 @@ void TrussedRoof(Arena& arena, Area area, float eaves, float ridge, std::string_
 
 void BeamedCeiling(Arena& arena, Area area, float height, const RoofStyle& style) {
     const Vec2 size = area.Size();
+    arena.BackstopBox(Raised(area.Center(), height), Raised(size, 0.2f));
     arena.At(Raised(area.Center(), height), 0, [&] {
         ForBays(size.y, 0.7f, [&](float z, float width) {
             const float x = size.x / 2, near = z - width / 2, far = z + width / 2;

@@ -17,6 +17,9 @@ struct RoofStyle {
 /// A convex face of a room's shell, seen only from the side on which its corners run clockwise.
 void ShellFace(Arena& arena, std::vector<Vec3> corners, Paint paint);
 
+/// Closes a room along a clockwise outline, for shots too.
+void IndoorBounds(Arena& arena, const std::vector<Vec2>& outline);
+
 /// A faint shaft of sunlight that falls to the floor from a bar across an opening.
 void Sunbeam(Arena& arena, Vec3 from, Vec3 to, Vec3 toSun, float strength = 1);
 

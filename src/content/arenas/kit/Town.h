@@ -21,7 +21,7 @@ void ForBays(float length, float spacing, const std::function<void(float x, floa
 /// The same for the posts between those bays and at both ends.
 void ForPosts(float length, float spacing, const std::function<void(float x)>& add);
 
-// Houses. They cast shadows but have no colliders: they stand along the bounds. About 350 triangles each.
+// Houses. They stop only shots, and so stand along the bounds. About 350 triangles each.
 
 /// What the houses of a neighbourhood are chosen from.
 struct TownStyle {

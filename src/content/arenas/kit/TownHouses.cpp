@@ -4,11 +4,20 @@ namespace stillpoint::arenas {
 namespace {
 
 constexpr float kBay = 1.55f;
+constexpr float kUsualRise = 1.9f;
 constexpr Color kBeam = Rgb(0x6f5240);
 constexpr Color kBrick = Rgb(0xa06c58);
 
 float EavesHeight(const HouseLook& look) {
     return kStoreyHeight * look.Storeys;
+}
+
+bool ShowsGable(const HouseLook& look) {
+    return look.Shape == RoofShape::Gable || look.Shape == RoofShape::SteppedGable;
+}
+
+float RoofRise(const HouseLook& look) {
+    return ShowsGable(look) ? look.Width * 0.55f : kUsualRise;
 }
 
 /// A display window with a shelf of wares, under an awning.
@@ -85,6 +94,17 @@ void PitchedRoof(Arena& arena, const HouseLook& look, Vec2 size, float rise, flo
     });
 }
 
+/// A moulding that stands `proud` of the front, in a frame at the house's middle. It goes round sides that show.
+void Band(Arena& arena, const HouseLook& look, float y, float height, float proud, Color color) {
+    if (look.ShowsSides)
+        return arena.Backdrop.Box(kUp * y, {look.Width + 2 * proud, height, look.Depth + 2 * proud}, color);
+
+    const Vec3 front{0, y, look.Depth / 2 + proud}, half = kRight * (look.Width / 2);
+    const Vec3 lip = front - kUp * (height / 2), foot = lip - kForward * proud;
+    WallPanel(arena.Backdrop, front, {look.Width, height}, color);
+    arena.Backdrop.Quad(foot - half, foot + half, lip + half, lip - half, color);
+}
+
 void Dormer(Arena& arena, const HouseLook& look, Vec3 base) {
     arena.Model.Box(base + Vec3(0, 0.42f, -0.5f), {0.8f, 0.84f, 1}, look.Wall);
     arena.Model.TaperedBox(base + Vec3(0, 0.84f, -0.6f), {1.05f, 1.4f}, {0, 1.4f}, 0.4f, look.Roof.Shaded(0.85f));
@@ -95,7 +115,7 @@ void Dormer(Arena& arena, const HouseLook& look, Vec3 base) {
 void Roof(Arena& arena, const HouseLook& look) {
     MeshBuilder& model = arena.Model;
     const float front = look.Depth / 2;
-    float rise = 1.9f;
+    float rise = RoofRise(look);
     if (look.Shape == RoofShape::Eaves) {
         arena.At(Vec2(0), 90, [&] { PitchedRoof(arena, look, {look.Depth, look.Width}, rise, 0.04f); });
         Dormer(arena, look, {0, 0.3f, front - 0.2f});
@@ -103,10 +123,10 @@ void Roof(Arena& arena, const HouseLook& look) {
         const Vec2 plan{look.Width, look.Depth};
         model.TaperedBox({}, plan + 0.2f, plan - 1.0f, 1.4f, look.Roof);
         model.TaperedBox(kUp * 1.4f, plan - 0.85f, {look.Width / 3, 0}, 0.6f, look.Roof.Shaded(0.88f));
-        ForBays(look.Width - 0.8f, 1.8f, [&](float x, float) { Dormer(arena, look, {x, 0.05f, front + 0.08f}); });
+        ForBays(look.Width - 0.8f, 1.8f, [&](float x, float) { Dormer(arena, look, {x, 0.05f, front + 0.06f}); });
     } else {
         const bool isStepped = look.Shape == RoofShape::SteppedGable;
-        rise = look.Width * 0.55f;
+
         PitchedRoof(arena, look, {look.Width, look.Depth}, rise, isStepped ? -0.02f : 0.3f);
         for (float step = 0; isStepped && step < 4; ++step) {
             const Vec3 size{look.Width * (1 - step / 4.2f), (rise + 0.7f) / 4, 0.3f};
@@ -142,13 +162,14 @@ void House(Arena& arena, Vec2 spot, float yaw, const HouseLook& look) {
         arena.At(Vec2(0, -look.Depth / 2), 0, [&] {
             const float height = EavesHeight(look);
             const Vec2 plan{look.Width, look.Depth};
-            // Bands that wrap round the sides stand further out, or they would flicker against a neighbour's.
-            const Vec2 proud = look.ShowsSides ? Vec2(0.1f) : Vec2(0, 0.08f);
             arena.Model.Box(kUp * (height / 2), Raised(plan, height), look.Wall);
-            arena.Backdrop.Box(kUp * 0.2f, Raised(plan + proud, 0.5f), Mix(look.Wall, kTownStone, 0.6f).Shaded(0.8f));
+            arena.At(Vec2(0), ShowsGable(look) ? 0 : 90, [&] {
+                arena.BackstopHouse({}, Raised(ShowsGable(look) ? plan : Vec2(plan.y, plan.x), height), RoofRise(look));
+            });
+            Band(arena, look, 0.2f, 0.5f, 0.04f, Mix(look.Wall, kTownStone, 0.6f).Shaded(0.8f));
             for (int storey = 1; storey <= look.Storeys; ++storey) {
-                arena.Backdrop.Box(kUp * (kStoreyHeight * storey), Raised(plan + proud * 2.0f, 0.16f),
-                                   look.IsTimbered ? kBeam : Mix(look.Wall, kTownCream, 0.7f));
+                Band(arena, look, kStoreyHeight * storey, 0.16f, 0.09f,
+                     look.IsTimbered ? kBeam : Mix(look.Wall, kTownCream, 0.7f));
             }
             arena.Above(height, [&] { Roof(arena, look); });
             if (!look.ShowsSides) return;

@@ -34,6 +34,7 @@ void TramShed(Arena& arena, Vec2 spot, float yaw, float width, Color brick) {
         const float half = width / 2, rise = width * 0.3f;
         model.Extrude(kForward * (-kDepth / 2),
                       {{-half, 0}, {half, 0}, {half, kEaves}, {0, kEaves + rise}, {-half, kEaves}}, kDepth, brick);
+        arena.BackstopHouse(kForward * (-kDepth / 2), {width, kEaves, kDepth}, rise);
         model.MirrorX([&] {
             model.Beam({half + 0.3f, kEaves, 0.3f - kDepth / 2}, {-0.05f, kEaves + rise + 0.15f, 0.3f - kDepth / 2},
                        {kDepth, 0.25f}, kSlate);
@@ -62,6 +63,8 @@ void TownGate(Arena& arena, Vec2 spot, float yaw) {
         MeshBuilder& model = arena.Model;
         model.Box({0, kHeight / 2, -2}, {6, kHeight, 4}, Rgb(0xdccba8));
         model.Box({0, 2.5f, -2.2f}, {10, 5, 3.6f}, kTownStone);
+        arena.BackstopHouse({0, 0, -2}, {6, kHeight, 4}, 4.6f);
+        arena.BackstopBox({0, 0, -2.2f}, {10, 5, 3.6f});
         for (const float y : {5.0f, kHeight}) model.Box({0, y, -2}, {6.3f, 0.3f, 4.4f}, kTownCream);
         model.TaperedBox({0, kHeight, -2}, {6.5f, 4.6f}, {2.4f, 0}, 4.6f, kPaintRed);
         ArchedDoors(arena, 0, {3.4f, 4.3f}, kOak);

@@ -18,6 +18,8 @@ void Bakery(Arena& arena) {
             {},
             {{-4.6f, kStreetBelowRoof}, {4.6f, kStreetBelowRoof}, {4.6f, 3}, {2, 3}, {0, 5.6f}, {-2, 3}, {-4.6f, 3}}, 3,
             kRoofBrick);
+        arena.BackstopBox({}, {9.2f, 3, 3});
+        arena.BackstopHouse({}, {4, 3, 3}, 2.6f);
         model.MirrorX([&] {
             model.Beam({2.2f, 2.95f, 0}, {-0.04f, 5.8f, 0}, {3.4f, 0.2f}, kRoofCoping);
             model.Box({3.45f, 3, 0}, {2.7f, 0.2f, 3.3f}, kRoofCoping);

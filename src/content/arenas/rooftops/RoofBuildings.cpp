@@ -18,6 +18,7 @@ void RoofEdge(Arena& arena, const std::vector<Vec2>& path, float height, Color c
         arena.At(Vec2(0, -0.05f), 0, [&] {
             model.Box(kUp * 0.04f, {length, 0.12f, kEdgeThickness + 0.04f}, kRoofLead);
             model.Box(kUp * (height - 0.04f), {length, 0.08f, kEdgeThickness + 0.04f}, kRoofCoping);
+            arena.BackstopBox({}, {length, height, kEdgeThickness});
             infill(length);
             ForBays(length, 4, [&](float x, float width) {
                 if (x + width < length / 2) pier({x + width / 2, 0, 0.05f});

@@ -75,6 +75,7 @@ void FairTent(Arena& arena, Vec2 spot, float radius, Color color) {
     constexpr float kWall = 2.3f;
     MeshBuilder& model = arena.Backdrop;
     StripedCanopy(model, Raised(spot, kWall), radius + 0.25f, radius * 0.85f, color, kStripes);
+    arena.BackstopHouse(Raised(spot), {1.8f * radius, kWall, 1.8f * radius}, radius * 0.6f);
     model.At({Raised(spot)}, [&] {
         int stripe = 0;
         model.Around(kUp, kStripes, [&] {

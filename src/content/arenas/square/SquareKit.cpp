@@ -49,6 +49,7 @@ void ClockTower(Arena& arena, float lit) {
         arena.At(Vec2(0, -kHalf), 0, [&] {
             MeshBuilder& model = arena.Model;
             model.Box(kUp * (kBelfryLevel / 2), {kTowerWidth, kBelfryLevel, kTowerWidth}, kTowerStone);
+            arena.BackstopBox({}, {kTowerWidth, kBelfryLevel, kTowerWidth});
             for (const float y : {kWorksLevel, kDialLevel, kBelfryLevel})
                 model.Box(kUp * y, {kTowerWidth + 0.7f, 0.4f, kTowerWidth + 0.7f}, kTownCream);
             model.MirrorX([&] {

@@ -38,7 +38,9 @@ void ViaductSpan(Arena& arena, bool isBlind) {
                   arena.Vary(kTownStone, 0.1f));
     model.Box(pier + kUp * kSpring, {kPier + 0.2f, 0.16f, kViaductWidth + 0.2f}, kTownCream);
     arena.SolidBox(pier, {kPier, kDeck, kViaductWidth});
+    arena.BackstopBox(kUp * (kSpring + kRise), {kSpan, kDeck - kSpring - kRise, kViaductWidth});
     if (!isBlind) return;
+    arena.BackstopBox({}, {kSpan, kDeck, kViaductWidth - 0.3f});
     model.Box(kUp * (kDeck / 2 - 0.2f), {kSpan - kPier, kDeck - 0.4f, kViaductWidth - 0.3f},
               kViaductBrick.Shaded(0.85f));
     arena.At(Vec2(0, 0.15f - kViaductWidth / 2), 180, [&] {

@@ -43,6 +43,7 @@ void Windmill(Arena& arena, Vec2 spot, float yaw) {
     constexpr float kHub = 9.6f;
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
+        arena.BackstopBox({}, {4.2f, kHub, 4.2f});
         model.Cone({}, 3, 2.8f, 3, kTownStone, 8);
         model.Cylinder(kUp * 3.0f, 3.5f, 0.2f, kOak, 8);
         model.Cone(kUp * 3.2f, 2.6f, 1.6f, 5.8f, Rgb(0xb58a6c), 8);

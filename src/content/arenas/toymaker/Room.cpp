@@ -91,7 +91,7 @@ void RoomWalls(Arena& arena, const RoomStyle& style, const std::vector<RoomSide>
         Wall(arena, style, sides[i].Corner, sides[(i + 1) % sides.size()].Corner, sides[i].Bays);
         outline.push_back(sides[i].Corner);
     }
-    arena.Bounds(outline);
+    IndoorBounds(arena, outline);
 }
 
 void OpenPartition(Arena& arena, const RoomStyle& style, Vec2 from, Vec2 to, int bays, float height) {
