@@ -48,7 +48,7 @@ void Fighter::Act() {
     const Vec3 wish = plan.Aim == Plan::Aims::Fight   ? Fight(view, plan)
                       : plan.Aim == Plan::Aims::Fetch ? Fetch(view, plan)
                                                       : mFootwork.Wander(view);
-    mHeading = mFootwork.Step(view, wish, NextDelta());
+    mHeading = mFootwork.Step(view, wish);
     mPilot.Steer(mHeading);
 }
 
@@ -80,8 +80,8 @@ Vec3 Fighter::Fetch(const View& view, const Plan& plan) {
     Track(position);
     const JoyStickControl& controls = *JoyStickControl::instance;
     const Object* sighted = WeaponManager::instance->SightedFreeWeapon();
-    // Whatever lies in front of it will do, unless that is an empty gun.
     const bool isOnIt = sighted == plan.Target.Get() || MissOf(view, position) < kAimSlack;
+    // Whatever lies in front of it will do, unless that is an empty gun.
     const bool isWanted = sighted == plan.Target.Get() || (isOnIt && sighted && !IsSpent(*sighted->Get<Weapon>()));
     // A foe that stands in the way gets a punch.
     const bool isBarred = view.FoeOf(Player::instance->LookEnemy.Get()) && WeaponManager::instance->CanAttack();

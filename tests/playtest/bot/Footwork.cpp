@@ -1,13 +1,14 @@
 #include "playtest/bot/Footwork.h"
 
+#include "engine/scene/Time.h"
 #include "playtest/bot/Dodging.h"
 
 namespace stillpoint::bot {
 namespace {
 
-/// Stuck is who stays this near to one place for this many seconds.
+/// Stuck is who stays this near to one place for this many real seconds.
 constexpr float kStuckRadius = 0.8f;
-constexpr float kStuckSeconds = 1.5f;
+constexpr float kStuckSeconds = 2;
 constexpr float kLongestStroll = 0.8f;
 constexpr float kLeastRoom = 0.4f;
 
@@ -17,14 +18,14 @@ Footwork::Footwork(Dice& dice) : mDice(dice) {
     Stroll();
 }
 
-Vec3 Footwork::Step(const View& view, Vec3 wish, float seconds) {
-    mAnchoredSeconds += seconds;
+Vec3 Footwork::Step(const View& view, Vec3 wish) {
+    mAnchoredSeconds += Time::Get().RealDelta();
     if (mAnchoredSeconds > kStuckSeconds) Stroll();
     if (mStrollSeconds > 0 || Distance(view.Position, mAnchor) > kStuckRadius) {
         mAnchor = view.Position;
         mAnchoredSeconds = 0;
     }
-    mStrollSeconds -= seconds;
+    mStrollSeconds -= Time::Get().Delta();
     return Dodge(view, mStrollSeconds > 0 ? mStroll : wish);
 }
 

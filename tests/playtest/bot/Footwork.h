@@ -12,7 +12,7 @@ public:
     explicit Footwork(Dice& dice);
 
     /// Call it in every frame of play. The zero vector stands still.
-    Vec3 Step(const View& view, Vec3 wish, float seconds);
+    Vec3 Step(const View& view, Vec3 wish);
 
     // Time runs only while the player moves, so these are how the bot waits.
 

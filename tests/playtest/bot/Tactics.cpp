@@ -122,13 +122,14 @@ std::optional<Tactics::Offer> Tactics::BestFetch(const View& view, bool spentToo
         if (IsSpent(*weapon) && !spentToo) continue;
         Object& object = weapon->Owner();
         const Vec3 position = object.Position();
-        const Trip trip =
-            Distance(view.Eye, position) < kFetchReach ? Trip{view.Eye} : TripTo(view, position + kUp / 2.0f);
+        // Raised, so that the walk leads to the ground that it lies on and not to one below.
+        const Vec3 place = position + kUp / 2.0f;
+        const Trip trip = Distance(view.Eye, position) < kFetchReach ? Trip{view.Eye} : TripTo(view, place);
         if (Distance(trip.End, position) > kFetchReach) continue;
         const float walk = std::max(trip.Length - kFetchReach, 0.0f);
         const float price =
             kThereAndBack * walk + TurnPrice(view, position) + Surcharge(object) + kPickUpPrice - WorthOf(*weapon);
-        KeepCheaper(best, std::optional(Offer{{Fetch, object, {}, position + kUp / 2.0f}, price}));
+        KeepCheaper(best, std::optional(Offer{{Fetch, object, {}, place}, price}));
     }
     return best;
 }
