@@ -21,6 +21,18 @@ TEST_F(Throws, AThrowKillsAndTheWeaponCanBeFetched) {
     }
 }
 
+TEST_F(Throws, AThrowThatFellsTheLastEnemyAfterTheDefeatWinsForGood) {
+    PlayArmed("Weapon1", {{"EnemyGun", {0, 0, 9}}}, 0, "Countdown:3");
+    ASSERT_TRUE(Hands.AimAt(AimPointOf(Nth<Enemy>().Owner())));
+    ASSERT_TRUE(Hands.Throw());
+    // Time runs out while the knife hangs in the air, and the pause lets it fly on.
+    ASSERT_TRUE(Game.RunUntil(IsLost));
+    ASSERT_TRUE(Game.RunUntil(IsWon));
+    Game.Run(11);
+    EXPECT_TRUE(FindButton("GetButton"));
+    EXPECT_FALSE(GameMenu::instance->Fail->IsActive());
+}
+
 TEST_F(Throws, AThrowFliesTenAndAPowerfulOneFifteen) {
     for (const bool powerful : {false, true}) {
         PlayArmed("Weapon2", {kBystander});

@@ -72,6 +72,8 @@ void GameMenu::ShowSettingMenu() {
 
 void GameMenu::ShowWinMenu(const std::string& kill, const std::string& weapon) {
     if (!Open(*Win)) return;
+    // A weapon thrown before the defeat may fell the last enemy after it. The count must not run out over the win.
+    Continue->SetActive(false);
     WinMenu& menu = *Win->Get<WinMenu>();
     menu.ShowCoins(kill, weapon);
     menu.SetNoButton();
