@@ -67,7 +67,7 @@ void ShootMap(Tour& tour) {
     tour.Tap("MapButton").Take("map");
     tour.Tap("StartButton", 2).Take("unlock-level").Tap("NoButton");
     tour.Tap("Branch4").Take("map-branch");
-    for (const int point : {2, 6, 11, 19, 24, 32}) {
+    for (const int point : {1, 3, 6, 9, 11, 13, 16, 19, 21, 24, 29, 33}) {
         MapMenu::instance->ToPoint(*Scene::Get().Find("Point" + std::to_string(point)));
         tour.Take(fmt::format("map-at-{:02}", point));
     }

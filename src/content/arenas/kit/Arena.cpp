@@ -26,9 +26,11 @@ private:
 } // namespace
 
 Arena::Arena(Object& root, float floorHeight)
-    : Sky(root.Add<Environment>()), mRoot(root), mSolids(root.AddChild("Solids")) {
-    mRoot.SetPosition(kUp * floorHeight);
+    : Sky(root.Add<Environment>()), mRoot(&root), mSolids(&root.AddChild("Solids")) {
+    root.SetPosition(kUp * floorHeight);
 }
+
+Arena::Arena() : Sky(mUnseenSky) {}
 
 void Arena::At(Vec3 position, float yaw, const std::function<void()>& add) {
     const Vec3 outerOrigin = mOrigin;
@@ -49,30 +51,31 @@ void Arena::Along(Vec2 from, Vec2 to, const std::function<void(float)>& add) {
 }
 
 void Arena::SolidBox(Vec3 base, Vec3 size) {
-    AddBox(mSolids, base, size);
+    if (mRoot) AddBox(*mSolids, base, size);
 }
 
 void Arena::SolidCylinder(Vec3 base, float radius, float height) {
-    Place(mSolids, "Solid", base + kUp * (height / 2)).Add<HullCollider>(HullCollider::Cylinder(radius, height));
+    if (!mRoot) return;
+    Place(*mSolids, "Solid", base + kUp * (height / 2)).Add<HullCollider>(HullCollider::Cylinder(radius, height));
 }
 
 void Arena::SolidHull(std::vector<Vec3> corners) {
-    AddHull(mSolids, std::move(corners));
+    if (mRoot) AddHull(*mSolids, std::move(corners));
 }
 
 void Arena::Bounds(const std::vector<Vec2>& outline) {
     constexpr float kThickness = 1, kDepth = 2, kHeight = 30;
     AlongPath(*this, Closed(outline), [&](float length) {
-        AddBox(mSolids, {0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness}).Layer = layers::kBounds;
+        if (mRoot) AddBox(*mSolids, {0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness}).Layer = layers::kBounds;
     });
 }
 
 void Arena::BackstopBox(Vec3 base, Vec3 size) {
-    AddBox(mRoot, base, size).Layer = layers::kBackstop;
+    if (mRoot) AddBox(*mRoot, base, size).Layer = layers::kBackstop;
 }
 
 void Arena::BackstopHull(std::vector<Vec3> corners) {
-    AddHull(mRoot, std::move(corners)).Layer = layers::kBackstop;
+    if (mRoot) AddHull(*mRoot, std::move(corners)).Layer = layers::kBackstop;
 }
 
 void Arena::BackstopHouse(Vec3 base, Vec3 size, float rise) {
@@ -86,16 +89,18 @@ void Arena::BackstopHouse(Vec3 base, Vec3 size, float rise) {
 }
 
 void Arena::Light(Vec3 position, Color color, float radius, float strength) {
-    Lamp& lamp = Place(mRoot, "Lamp", position).Add<Lamp>();
+    if (!mRoot) return;
+    Lamp& lamp = Place(*mRoot, "Lamp", position).Add<Lamp>();
     lamp.Light = color;
     lamp.Radius = radius;
     lamp.Strength = strength;
 }
 
 void Arena::Turning(Vec3 center, Vec3 axis, float degreesPerSecond, const std::function<void(MeshBuilder&)>& model) {
+    if (!mRoot) return Model.At({center}, [&] { model(Model); });
     MeshBuilder builder;
     model(builder);
-    Object& object = Place(mRoot, "Turning", center);
+    Object& object = Place(*mRoot, "Turning", center);
     object.Add<MeshRenderer>(builder.Share()).CastsShadow = false;
     object.Add<Turner>(axis, degreesPerSecond);
 }
@@ -103,7 +108,7 @@ void Arena::Turning(Vec3 center, Vec3 axis, float degreesPerSecond, const std::f
 void Arena::Finish() {
     const auto show = [this](MeshBuilder& builder, Shading shading, bool castsShadow) {
         if (builder.TriangleCount() == 0) return;
-        auto& renderer = mRoot.AddChild("Looks").Add<MeshRenderer>(builder.Share(), std::vector{Material(shading)});
+        auto& renderer = mRoot->AddChild("Looks").Add<MeshRenderer>(builder.Share(), std::vector{Material(shading)});
         renderer.IsScenery = true;
         renderer.CastsShadow = castsShadow;
         renderer.IsOnlyShadow = &builder == &Shade;

@@ -44,6 +44,8 @@ class Arena {
 public:
     /// Builds under `root`. The main floor lies at `floorHeight` in the world; in the arena's own frame that is 0.
     Arena(Object& root, float floorHeight);
+    /// Only models, for a picture: nothing is solid or gives light, and what would turn stands still.
+    Arena();
 
     /// Whatever casts a shadow.
     MeshBuilder Model;
@@ -102,15 +104,17 @@ public:
     /// Turns what was modelled into the scene's meshes.
     void Finish();
     /// The parent of all colliders that are walked on or round.
-    Object& Solids() { return mSolids; }
+    Object& Solids() { return *mSolids; }
 
 private:
     Object& Place(Object& parent, const char* name, Vec3 position);
     Object& AddBox(Object& parent, Vec3 base, Vec3 size);
     Object& AddHull(Object& parent, std::vector<Vec3> corners);
 
-    Object& mRoot;
-    Object& mSolids;
+    /// Both are null in an arena that only models.
+    Object* mRoot = nullptr;
+    Object* mSolids = nullptr;
+    Environment mUnseenSky;
     Vec3 mOrigin{0};
     float mYaw = 0;
 };

@@ -1,4 +1,5 @@
-#include "content/screens/menus/MapLand.h"
+#include "content/screens/map/MapLand.h"
+#include "content/screens/map/Route.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/menus/Pieces.h"
 #include "menus/pages/MapMenu.h"
@@ -26,10 +27,20 @@ Object& DressPoint(MapStop& stop, const std::string& looks, const std::string& l
     return open;
 }
 
-/// The map turns it toward the next point and gives it its length.
-Image& AddLine(Object& lines, Vec2 from, float width, Color color) {
-    return AddImage(lines, "Line", {anchor::kBottom, anchor::kBottom, anchor::kLeft, from, {100, width}}, "Map/Strip",
-                    color);
+/// The map turns a line straight toward the next point. The road bends, so all that shows of it is dots along that.
+Image& AddLine(Object& lines, int point, float dotSize, Color color) {
+    constexpr float kSpacing = 22;
+    const Vec2 from = MainPointPlace(point);
+    Image& line = AddFill(lines, "Line", {anchor::kBottom, anchor::kBottom, anchor::kLeft, from, Vec2(dotSize)}, color.WithAlpha(0));
+    if (point + 1 == kMainPoints) return line;
+    const Vec2 way = MainPointPlace(point + 1) - from;
+    const Vec2 ahead = glm::normalize(way), left(-ahead.y, ahead.x);
+    const float dots = std::round(Length(way) / kSpacing);
+    for (int i = 2; i < dots - 1; ++i) {
+        const Vec2 offset = RoadAt(point + i / dots).Place - from;
+        AddImage(line.Owner(), "Dot", At(anchor::kLeft, {glm::dot(offset, ahead), glm::dot(offset, left)}, Vec2(dotSize)), "Map/Disc", color);
+    }
+    return line;
 }
 
 void AddMainPoints(Object& content, MapMenu& map) {
@@ -40,8 +51,8 @@ void AddMainPoints(Object& content, MapMenu& map) {
         const std::string number = std::to_string(i + 1);
         Object& object = AddGroup(content, "Point" + number, At(anchor::kBottom, MainPointPlace(i), kPointSize));
         MapPoint& point = object.Add<MapPoint>();
-        point.RedLine = AddLine(lines, MainPointPlace(i), 14, Rgb(0xE2503A));
-        point.BlackLine = AddLine(lines, MainPointPlace(i), 8, kInk.WithAlpha(0.4f));
+        point.RedLine = AddLine(lines, i, 14, Rgb(0xE2503A));
+        point.BlackLine = AddLine(lines, i, 9, kInk.WithAlpha(0.5f));
 
         point.UnlockWeapon = AddImage(object, "UnlockWeapon", Centered(BadgeOffset(i), {86, 90}), "Map/Badge").Owner();
         point.UnlockWeapon->Add<Sway>(Sway::By{.Offset = {0, 4}, .Period = 2});
@@ -61,7 +72,8 @@ void AddBranchPoints(Object& content, MapMenu& map) {
             AddGroup(content, "BranchPoint" + number, At(anchor::kBottom, BranchPointPlace(i), kPointSize));
         MapPointBranch& point = object.Add<MapPointBranch>();
         point.GreenPoint = DressPoint(point, "Map/Branch", "H" + number, "Branch" + number);
-        AddHeadline(object, "Name", Centered({0, -62}, {120, 30}), "HELL 0" + number, 22);
+        Object& name = AddSurface(object, "Name", Centered({0, -62}, {108, 32}), Surface::Pill).Owner();
+        AddLabel(name, "Text", Stretched(12, 0, 12, 0), "HELL 0" + number, 18);
         map.BranchPoints.emplace_back(object);
     }
 }

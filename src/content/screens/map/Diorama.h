@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Bitmap.h"
+
+namespace stillpoint::screens {
+
+/// A model landscape that is seen from the south, aslant from above and without perspective. It is painted on the
+/// processor, a part at a time, so that the map costs no more to show than any other picture.
+class Diorama {
+public:
+    /// Design units to a unit of the model.
+    static constexpr float kScale = 18;
+
+    /// Where a point of the model is seen.
+    static Vec2 PlaceOf(Vec3 point);
+    /// The point at `height` that is seen at `place`.
+    static Vec3 PointAt(Vec2 place, float height = 0);
+
+    /// `nightAt` gives, from 0 to 1, how dark it is so far up the picture.
+    explicit Diorama(std::function<float(float y)> nightAt) : mNightAt(std::move(nightAt)) {}
+
+    void Add(SharedMesh mesh, const Mat4& pose, bool castsShadow);
+    /// A pool of light that shows at night.
+    void AddLamp(Vec3 point, float radius);
+
+    /// `scale` is pixels to a design unit.
+    Bitmap Draw(const Rect& view, float scale) const;
+
+    struct Piece {
+        SharedMesh Shape;
+        Mat4 Pose;
+        Extent Bounds;
+        bool CastsShadow;
+    };
+
+    struct Lamp {
+        Vec3 Point;
+        float Radius;
+    };
+
+private:
+    std::function<float(float)> mNightAt;
+    std::vector<Piece> mPieces;
+    std::vector<Lamp> mLamps;
+};
+
+} // namespace stillpoint::screens

@@ -1,0 +1,96 @@
+#include "content/screens/map/MapLand.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+
+#include "content/screens/map/Districts.h"
+#include "content/screens/map/Route.h"
+#include "content/screens/map/Site.h"
+#include "content/screens/menus/Pieces.h"
+#include "engine/scene/Catalogue.h"
+#include "menus/pages/MapMenu.h"
+
+namespace stillpoint::screens {
+namespace {
+
+/// Only the tiles in view are painted, so small ones open the page sooner and scroll more evenly.
+constexpr Vec2 kTileSize{320, 180};
+/// Tiles overlap by this much, so that no seam shows.
+constexpr float kTileLap = 2;
+/// Pixels to a design unit, beyond which the land is not worth the wait.
+constexpr float kSharpest = 1.5f;
+/// The land goes on past the map's ends, which shows when a drag overshoots.
+constexpr float kOvershoot = 360;
+/// How far up the map a district's towers and shadows may reach into the next, and how far down its border does.
+constexpr float kReachUp = 130, kReachDown = 70;
+/// Over this stretch day turns to night.
+constexpr float kDusk = 130;
+
+float TopOf(std::size_t district) {
+    return district + 1 < Districts().size() ? Districts()[district + 1].Bottom : MapHeight() + kOvershoot + kTileSize.y;
+}
+
+Vec2 SignSize(const District& district) {
+    return {50 + 10.5f * std::strlen(district.Name), 38};
+}
+
+float NightAt(float y) {
+    float night = 0;
+    for (std::size_t i = 0; i < Districts().size(); ++i) {
+        if (Districts()[i].IsNight) night += Clamp01(std::min(y - Districts()[i].Bottom, TopOf(i) - y) / kDusk + 0.5f);
+    }
+    return Eased(Ease::InOut, night);
+}
+
+/// Builds each district when it is first seen.
+class Town {
+public:
+    Bitmap Draw(const Rect& view, float scale) {
+        for (std::size_t i = 0; i < mIsBuilt.size(); ++i) {
+            const District& district = Districts()[i];
+            if (mIsBuilt[i] || view.Y > TopOf(i) + kReachUp || view.Max().y < district.Bottom - kReachDown) continue;
+            mIsBuilt[i] = true;
+            Site site(mDiorama, district.Bottom, TopOf(i));
+            for (int branch = 0; branch < MapMenu::kBranchLevels; ++branch)
+                site.KeepFree(BranchPointPlace(branch) - Vec2(0, district.Bottom + 14), {120, 120});
+            district.Build(site);
+        }
+        return mDiorama.Draw(view, std::min(scale, kSharpest));
+    }
+
+private:
+    Diorama mDiorama{NightAt};
+    std::vector<bool> mIsBuilt = std::vector<bool>(Districts().size());
+};
+
+void AddTiles(Object& land) {
+    const auto town = std::make_shared<Town>();
+    for (float y = -kOvershoot; y < MapHeight() + kOvershoot; y += kTileSize.y) {
+        for (float x = -kMapReach; x < kMapReach; x += kTileSize.x) {
+            const Rect view{x, y, kTileSize.x + kTileLap, kTileSize.y + kTileLap};
+            // Kept in the catalogue, since the player comes back to the map after every level.
+            AddFill(land, "Tile", At(anchor::kBottom, view.Center(), view.Size()), {}).Source =
+                Catalogue::Get().Shared<Picture>(fmt::format("Map/Land {} {}", x, y), [=] {
+                    return Picture(view.Size(), [=](float scale) { return town->Draw(view, scale); });
+                });
+        }
+    }
+}
+
+} // namespace
+
+void AddMapLand(Object& content) {
+    Object& land = AddGroup(content, "Land");
+    AddTiles(land);
+    for (const District& district : Districts()) {
+        const Placement place = At(anchor::kBottom, district.SignPlace + Vec2(0, district.Bottom), SignSize(district));
+        AddLabel(AddSurface(land, "Sign", place, Surface::Pill).Owner(), "Text", Stretched(16, 0, 16, 0), district.Name, 18);
+    }
+    const Vec2 goal = MainPointPlace(kMainPoints - 1) + Vec2(20, 62);
+    AddImage(land, "Glow", At(anchor::kBottom, goal + Vec2(0, 64), {260, 260}), "Kit/Glow", kDeepTeal);
+    AddRays(land, At(anchor::kBottom, goal + Vec2(0, 64), {320, 320}));
+    AddPiece(land, "Menu/IconTrophy", goal);
+}
+
+} // namespace stillpoint::screens
