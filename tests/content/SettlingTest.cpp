@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneLoader.h"
+#include "level/Names.h"
 #include "level/player/Kinds.h"
 #include "level/player/Player.h"
 #include "support/TestGame.h"
@@ -36,6 +37,9 @@ void ExpectAtRest(const Object* object, const ObjectEntry& entry) {
     EXPECT_LT(Length(Flat(object->Position() - *ground)), 0.4f) << "has rolled off or was pushed aside";
     if (const RigidBody* body = object->Get<RigidBody>()) {
         EXPECT_LT(Length(body->Velocity), 0.05f) << "is still moving";
+    }
+    if (object->Tag == tags::kWeapon) {
+        EXPECT_LT(std::abs(object->Forward().y), 0.5f) << "stands on end";
     }
 }
 

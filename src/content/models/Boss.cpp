@@ -119,6 +119,7 @@ BossFigure AddBoss(Object& root) {
     }));
     Object& turntable = figure.AddChild("Turntable");
     turntable.SetLocalEuler({0, 180, 0});
+    turntable.AddChild("Lid").Add<MeshRenderer>(Modelled("Boss/Lid", MusicBoxLid));
     Object& dancer = turntable.AddChild("Dancer", {0, kPedestalHeight, 0});
     dancer.Add<MeshRenderer>(Modelled("Boss/Body", DancerBody));
 

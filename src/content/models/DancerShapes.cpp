@@ -17,17 +17,17 @@ void Limb(MeshBuilder& m, const std::vector<Vec3>& joints, float thick, float th
 }
 
 void Leg(MeshBuilder& m, Vec3 hip, Vec3 knee, Vec3 ankle, Vec3 toe) {
-    Limb(m, {hip, knee, ankle}, 0.13f, 0.055f);
-    m.Sphere(ankle, 0.08f, kSilk, 8);
-    m.TaperedTube(ankle, toe, 0.08f, 0.035f, kSilk);
+    Limb(m, {hip, knee, ankle}, 0.17f, 0.08f);
+    m.Sphere(ankle, 0.11f, kSilk, 8);
+    m.TaperedTube(ankle, toe, 0.11f, 0.045f, kSilk);
 }
 
 void Arm(MeshBuilder& m, Vec3 shoulder, Vec3 elbow, Vec3 wrist, Vec3 fingertips) {
-    Limb(m, {shoulder, elbow, wrist}, 0.075f, 0.042f);
-    m.Sphere(shoulder, 0.125f, kLace, 8);
-    m.Sphere(wrist, 0.058f, kBrass, 6);
-    m.TaperedTube(wrist, Lerp(wrist, fingertips, 0.4f), 0.04f, 0.062f, kPorcelain, 6);
-    m.TaperedTube(Lerp(wrist, fingertips, 0.4f), fingertips, 0.062f, 0.015f, kPorcelain, 6);
+    Limb(m, {shoulder, elbow, wrist}, 0.1f, 0.065f);
+    m.Sphere(shoulder, 0.16f, kSilk, 8);
+    m.Sphere(wrist, 0.085f, kBrass, 6);
+    m.TaperedTube(wrist, Lerp(wrist, fingertips, 0.4f), 0.06f, 0.085f, kPorcelain, 6);
+    m.TaperedTube(Lerp(wrist, fingertips, 0.4f), fingertips, 0.085f, 0.025f, kPorcelain, 6);
 }
 
 void Petals(MeshBuilder& m, float y, float droop, float length, float turn, Paint paint) {
@@ -52,6 +52,24 @@ void Pedestal(MeshBuilder& m) {
     m.At({{0, 0.66f, 0}, {90, 0, 0}}, [&] { Cog(m, {}, 0.68f, 0.07f, kSteel, 16); });
     m.Cylinder({0, 0.65f, 0}, 0.07f, 0.14f, kBrass);
     m.Around(kUp, kSides, [&] { m.Extrude({0, 0.34f, r - 0.07f}, StarOutline(4, 0.13f, 0.05f), 0.03f, kCream); });
+}
+
+// Its dark velvet and its ring of lights set her off from whatever is behind her.
+void MusicBoxLid(MeshBuilder& m) {
+    constexpr int kSides = 18;
+    constexpr Vec3 kRadii{1.25f, 2.05f, 1};
+    m.At({{0, kPedestalHeight + kRadii.y - 0.05f, -kPedestalRadius}}, [&] {
+        m.At({.Scale = kRadii}, [&] {
+            Disc(m, {}, 1, 0.08f, kLacquer, kSides);
+            Disc(m, {0, 0, 0.02f}, 0.88f, 0.08f, Glowing(Rgb(0x35185e), 0.6f), kSides);
+            Ring(m, {}, 1, 0.045f, kBrass, kSides);
+        });
+        for (int i = 0; i < kSides; ++i) {
+            const Vec3 rim = AngleAxis(360.0f * i / kSides, kForward) * kUp * kRadii * 0.93f;
+            m.Sphere(rim + kForward * 0.07f, 0.085f, Glowing(Rgb(0xffe9a8)), 6);
+        }
+    });
+    m.BevelBox({0, kPedestalHeight, 0.1f - kPedestalRadius}, {0.6f, 0.24f, 0.3f}, 0.04f, kBrass);
 }
 
 // On one toe, the other foot drawn up to the knee; one arm arched overhead and one held out.

@@ -12,6 +12,8 @@ constexpr Vec3 kDancerHead{0, 2.72f, 0};
 constexpr Vec3 kDancerLens{0, 0.43f, 0.3f};
 
 void Pedestal(MeshBuilder& m);
+/// Stands open behind the dancer, on the pedestal's rim.
+void MusicBoxLid(MeshBuilder& m);
 void DancerBody(MeshBuilder& m);
 void DancerHead(MeshBuilder& m);
 

@@ -14,6 +14,7 @@ namespace stillpoint::models {
 namespace {
 
 constexpr Vec2 kPictureSize{256, 192};
+constexpr Vec2 kLookSize{160, 212};
 
 /// Points to the upper right, showing its flank or, if it lies flat, its face.
 Modeller WeaponSubject(std::string key, float rise, bool liesFlat) {
@@ -24,11 +25,11 @@ Modeller WeaponSubject(std::string key, float rise, bool liesFlat) {
 
 void Fists(MeshBuilder& m) {
     m.MirrorX([&] {
-        m.At({{0.105f, 0, 0}, {0, 0, 12}}, [&] {
-            m.At({.Angles = {-100, 0, 0}}, [&] {
-                m.At({.Angles = {0, 0, -70}}, [&] {
+        m.At({{0.085f, 0, 0}, {0, 0, 12}}, [&] {
+            m.At({.Angles = {-112, 0, 0}}, [&] {
+                m.At({.Angles = {0, 0, 95}}, [&] {
                     Fist(m);
-                    m.At({{0.018f, 0, -0.075f}, {}, {1, 1, 0.8f}}, [&] { Sleeve(m, 0.16f); });
+                    m.At({{0.018f, 0, -0.075f}, {}, {1, 1, 0.8f}}, [&] { Sleeve(m, 0.11f); });
                 });
             });
         });
@@ -64,16 +65,25 @@ void Sweets(MeshBuilder& m) {
           {Rgb(0x4fe0c0), Rgb(0x9d7bff), Color{}, Rgb(0xffd84a)});
 }
 
-/// The knife enemy and the gun enemy of a look, side by side. A look may have only one of them.
+void Stage(MeshBuilder& m, float radius) {
+    constexpr int kSides = 20;
+    m.Cylinder({0, -0.13f, 0}, radius, 0.1f, Enamel(0x17565e), kSides);
+    m.Cylinder({0, -0.04f, 0}, radius + 0.02f, 0.03f, kBrass, kSides);
+    m.Cylinder({0, -0.02f, 0}, radius - 0.03f, 0.02f, Enamel(0xb83a3a), kSides);
+}
+
+/// The knife enemy of a look on a stage, and its gun enemy half a step behind. A look may have only one of them.
 Modeller LookSubject(std::string knife, std::string gun) {
     return [=](MeshBuilder& m) {
-        m.At({.Angles = {-6, 0, 0}}, [&] {
+        const Vec3 apart = knife.empty() || gun.empty() ? Vec3(0) : Vec3(0.24f, 0, 0.24f);
+        m.At({.Angles = {-12, 0, 0}}, [&] {
+            Stage(m, 0.44f + 0.6f * apart.x);
             if (!knife.empty()) {
-                m.At({{-0.42f, 0, 0}, {0, 168, 0}},
+                m.At({-apart, {0, 168, 0}},
                      [&] { PosedAutomaton(m, CostumeOf(knife), animations::Brandishing(), *WeaponMesh("Weapon1")); });
             }
             if (!gun.empty()) {
-                m.At({{0.42f, 0, 0}, {0, 192, 0}, {-1, 1, 1}},
+                m.At({apart, {0, 192, 0}, {-1, 1, 1}},
                      [&] { PosedAutomaton(m, CostumeOf(gun), animations::Shouldering(), *WeaponMesh("Weapon3")); });
             }
         });
@@ -83,12 +93,12 @@ Modeller LookSubject(std::string knife, std::string gun) {
 } // namespace
 
 void AddItemPictures(Catalogue& catalogue) {
-    const auto add = [&](const std::string& key, Modeller subject) {
-        catalogue.AddMedia<Picture>("Images/Weapon/" + key, [subject] {
-            return Picture(kPictureSize, [subject](float scale) {
+    const auto add = [&](const std::string& key, Modeller subject, Vec2 size = kPictureSize) {
+        catalogue.AddMedia<Picture>("Images/Weapon/" + key, [=] {
+            return Picture(size, [=](float scale) {
                 MeshBuilder m;
                 subject(m);
-                const Vec2 pixels = glm::ceil(kPictureSize * scale);
+                const Vec2 pixels = glm::ceil(size * scale);
                 return DrawPortrait(m.Build(), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
             });
         });
@@ -101,11 +111,11 @@ void AddItemPictures(Catalogue& catalogue) {
         add(key, WeaponSubject(key, 35, true));
     add("Effect1", Cogs);
     add("Effect2", Sweets);
-    add("Avater1", LookSubject("EnemyKnife", "EnemyGun"));
-    add("Avater2", LookSubject("EnemyKnifeBlue", "EnemyGunRed_0"));
-    add("Avater3", LookSubject("", "EnemyGunMask_1"));
-    add("Avater4", LookSubject("EnemyKnifeBlackMask", ""));
-    add("Avater5", LookSubject("EnemyKnifeBoBi", "EnemyGunBoBi"));
+    add("Avater1", LookSubject("EnemyKnife", "EnemyGun"), kLookSize);
+    add("Avater2", LookSubject("EnemyKnifeBlue", "EnemyGunRed_0"), kLookSize);
+    add("Avater3", LookSubject("", "EnemyGunMask_1"), kLookSize);
+    add("Avater4", LookSubject("EnemyKnifeBlackMask", ""), kLookSize);
+    add("Avater5", LookSubject("EnemyKnifeBoBi", "EnemyGunBoBi"), kLookSize);
 }
 
 } // namespace stillpoint::models

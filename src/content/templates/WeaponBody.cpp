@@ -66,9 +66,21 @@ private:
     Phase mLastPhase = Phase::Solid;
 };
 
+/// Many entries of the level tables stand a weapon on its tip, where physics would keep it balanced for ever.
+class LaidDown : public Component {
+public:
+    void OnStart() override {
+        constexpr float kSteepest = 0.9f;
+        const float rise = Owner().Forward().y;
+        if (Owner().Parent() || std::abs(rise) < kSteepest) return;
+        Owner().SetRotation(Owner().Rotation() * AngleAxis(rise > 0 ? 90 : -90, kRight));
+    }
+};
+
 } // namespace
 
 void AddWeaponBody(Object& root, Vec3 size, Vec3 center) {
+    root.Add<LaidDown>();
     auto& flight = root.Add<Flight>();
     flight.Body = root.Add<RigidBody>();
     flight.Body->Mass = kMass;

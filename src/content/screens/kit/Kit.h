@@ -23,8 +23,8 @@ Object& AddGroup(Object& parent, std::string name, const Placement& place = Stre
 /// `picture` is a path for LoadPicture. It is stretched, or sliced if it has borders.
 Image& AddImage(Object& parent, std::string name, const Placement& place, const std::string& picture, Color tint = {});
 /// The same, undistorted. "Icons/..." are cream on a dark outline, 64 square: Ad Arrow Back Check Clock Close Coin
-/// Down Flag Gear Heart Home Lock Music Pause Person Play Plus Skull Star Trophy Up Vibrate. Arrow points down; Coin,
-/// Heart and Star are coloured.
+/// Down Flag Gear Heart Home Lock Music Pause Person Play Plus Skull Up Vibrate. Arrow points down; Coin and
+/// Heart are coloured.
 Image& AddIcon(Object& parent, std::string name, const Placement& place, const std::string& picture, Color tint = {});
 Image& AddFill(Object& parent, std::string name, const Placement& place, Color color);
 

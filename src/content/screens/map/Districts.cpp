@@ -4,8 +4,9 @@
 #include "content/arenas/gardens/GardenKit.h"
 #include "content/arenas/harbour/HarbourKit.h"
 #include "content/arenas/rooftops/RoofKit.h"
+#include "content/arenas/kit/StreetFurniture.h"
+#include "content/arenas/kit/Vehicles.h"
 #include "content/arenas/square/SquareKit.h"
-#include "content/arenas/streets/StreetKit.h"
 #include "content/arenas/toymaker/Furnishings.h"
 #include "content/models/DancerShapes.h"
 #include "content/screens/map/Props.h"
@@ -44,13 +45,13 @@ void Workshop(Site& site) {
     site.Ground(kMapGrass, kTuft);
     site.LayRoads(false);
     PutRoom(site, {-190, 770}, {Bay::Toys, Bay::Clocks, Bay::Window, Bay::Tools, Bay::Window, Bay::Plain, Bay::Paints}, 4,
-            kStreetTeal);
+            kPaintTeal);
     site.Put(Toy(ToyHorse, kToyCream), {{-350, 790}, 4, -10});
     site.Put(Toy(ToyBear, kOak), {{10, 740}, 4, 10});
     site.Put(Toy(ToyEngine, kToyRed), {{-110, 690}, 3.2f});
     site.Put(Toy(ToyDrum, kToyBlue), {{-420, 750}, 2});
     site.Put(Prop(BlockPile, 0.0f), {{-30, 670}, 1.6f});
-    site.Put(Bench(kStreetTeal), {{-270, 820}, 1.5f});
+    site.Put(Bench(kPaintTeal), {{-270, 820}, 1.5f});
     site.Put(Pond({8, 6}), {{40, 510}});
     site.Put(Toy(ToyDuck, kToyYellow), {{{10, 510}, 2}, {{60, 495}, 1.2f}, {{90, 510}, 1.2f}});
     site.Put(Prop(HayCart, 0.0f), {{-400, 560}, 1.5f, 50});
@@ -88,10 +89,10 @@ void Streets(Site& site) {
     DigCanal(site);
     site.Put(Toy(ToyBoat, kToyRed), {{{-110, -14}, 2.6f, -18}, {{-520, 0}, 2.6f, -18}});
     site.Put(Court({16, 8}, Rgb(0xd8c3a0), Rgb(0xc9ad8c)), {{90, 110}});
-    site.Put(Prop(MarketStall, 0.0f, kStreetRed), {{{10, 135}, 1.7f}, {{160, 100}, 1.7f}});
-    site.Put(Prop(MarketStall, 0.0f, kStreetTeal), {{85, 118}, 1.7f});
+    site.Put(Prop(MarketStall, 0.0f, kPaintRed), {{{10, 135}, 1.7f}, {{160, 100}, 1.7f}});
+    site.Put(Prop(MarketStall, 0.0f, kPaintTeal), {{85, 118}, 1.7f});
     site.Put(Prop(PosterColumn), {{-130, 290}, 1.5f});
-    site.Put(Prop(TramCar, 0.0f, kStreetTeal), {{-250, 225}, 1.3f, 50});
+    site.Put(Prop(TramCar, 0.0f, kPaintTeal), {{-250, 225}, 1.3f, 50});
     PutLamps(site, {{-120, 140}, {-350, 130}, {-60, 290}});
     site.Fill(Houses(2), Trees(), kStreetPitch);
 }
@@ -113,7 +114,7 @@ void Depot(Site& site) {
     site.Ground(Rgb(0xa39c98), kCobble);
     site.LayRoads(false);
     LayRailway(site, site.Border());
-    PutTrain(site, -520, kStreetRed);
+    PutTrain(site, -520, kPaintRed);
     site.Put(Prop(DepotWarehouse, 0.0f, Vec2(15, 6), 2, kDepotBrick), {{-40, 265}});
     site.Put(Prop(FreightHeap, 0.0f, kPine), {{{-70, 200}, 1.7f}, {{70, 150}, 1.7f}, {{-430, 200}, 1.7f}});
     site.Put(Prop(WaterTank, 1.3f, 2.2f, kOak), {{-400, 100}, 1.5f});
@@ -136,13 +137,14 @@ void Square(Site& site) {
              {{-280, 290}, 0.56f, -8});
     site.Put(Prop([](Arena& arena) {
                  models::Pedestal(arena.Model);
+models::MusicBoxLid(arena.Model);
                  arena.Model.At({kUp * models::kPedestalHeight}, [&] {
                      models::DancerBody(arena.Model);
                      arena.Model.At({models::kDancerHead}, [&] { models::DancerHead(arena.Model); });
                  });
              }),
              {{-180, 205}, 2, -18});
-    site.Put(Prop(ParasolTable, kStreetRed), {{{115, 80}, 1.7f}, {{70, 150}, 1.7f}});
+    site.Put(Prop(ParasolTable, kPaintRed), {{{115, 80}, 1.7f}, {{70, 150}, 1.7f}});
     site.Put(Prop(TownFountain, 2.0f), {{80, 270}, 1.4f});
     site.KeepFree({-150, 110}, {640, 180});
     site.Fill(Houses(3), Trees(), kStreetPitch);
@@ -152,7 +154,7 @@ void ToyWorks(Site& site) {
     site.Ground(kMapCobbles, kCobble);
     site.LayRoads(false);
     PutRoom(site, {-160, 230}, {Bay::Parcels, Bay::Window, Bay::Plain, Bay::Toys, Bay::Clocks, Bay::Window, Bay::Paints, Bay::Stove}, 6,
-            kStreetBlue);
+            kPaintBlue);
     site.Put(Toy(ToyBalloon, kToyRed), {{90, 230}, 5});
     site.Put(Toy(ToyPlane, kToyYellow), {{-375, 180}, 4.5f, 20});
     site.Put(Toy(ToyRings, kToyPlum), {{-280, 160}, 3});
@@ -160,7 +162,7 @@ void ToyWorks(Site& site) {
     site.Put(Toy(ToyBear, kToyCream), {{-10, 235}, 3.5f, 10});
     site.Put(Prop(BlockPile, 0.0f), {{-110, 115}, 1.8f});
     site.Put(Prop([](Arena& arena) { arena.Above(0.12f, [&] { Rug(arena, {{-5, -2.5f}, {5, 2.5f}}, kToyBlue, kToyCream); }); }), {{-335, 175}});
-    site.Put(Bench(kStreetBlue), {{-195, 275}, 1.5f});
+    site.Put(Bench(kPaintBlue), {{-195, 275}, 1.5f});
     site.Fill(Houses(2), Trees(), kStreetPitch);
 }
 
@@ -189,14 +191,14 @@ void Harbour(Site& site) {
     };
     constexpr float kAfloat = -kSeaLevel, kAshore = 0.8f;
     site.Put(wharf({11, 9}), {{140, 130}, 1, 0, kAshore});
-    site.Put(Prop(Warehouse, 0.0f, Vec2(5, 4), 2, kHarbourRed, kHarbourGreen), {{180, 110}, 1, 0, kAshore});
-    site.Put(Prop(QuayCrane, 60.0f, kHarbourOchre), {{90, 140}, 1, 0, kAshore});
+    site.Put(Prop(Warehouse, 0.0f, Vec2(5, 4), 2, kPaintRed, kPaintGreen), {{180, 110}, 1, 0, kAshore});
+    site.Put(Prop(QuayCrane, 60.0f, kPaintOchre), {{90, 140}, 1, 0, kAshore});
     site.Put(Prop(SeaRocks, 4.0f), {{{-490, 300}, 1, 0, kAshore}, {{-570, 270}, 0.4f, 0, 0.4f}});
-    site.Put(Prop(Lighthouse, 0.0f, 0.9f, kHarbourRed), {{-490, 300}, 1, 0, kAshore});
-    site.Put(Prop(TallShip, 0.0f, kHarbourBlue), {{{-20, 340}, 0.75f, 80, kAfloat}, {{680, 200}, 0.75f, 60, kAfloat}});
-    site.Put(Prop(PaddleSteamer, 0.0f, kHarbourGreen), {{-330, 110}, 0.8f, -90, kAfloat});
-    site.Put(Prop(FishingSmack, 0.0f, kHarbourRed, kTownCream), {{{-590, 110}, 1, 60, kAfloat}, {{250, 330}, 1, -70, kAfloat}, {{-740, 330}, 1, 90, kAfloat}});
-    site.Put(Prop(BellBuoy, kHarbourRed), {{{-200, 390}, 1.3f, 0, kAfloat}, {{-440, 200}, 1.3f, 0, kAfloat}});
+    site.Put(Prop(Lighthouse, 0.0f, 0.9f, kPaintRed), {{-490, 300}, 1, 0, kAshore});
+    site.Put(Prop(TallShip, 0.0f, kPaintBlue), {{{-20, 340}, 0.75f, 80, kAfloat}, {{680, 200}, 0.75f, 60, kAfloat}});
+    site.Put(Prop(PaddleSteamer, 0.0f, kPaintGreen), {{-330, 110}, 0.8f, -90, kAfloat});
+    site.Put(Prop(FishingSmack, 0.0f, kPaintRed, kTownCream), {{{-590, 110}, 1, 60, kAfloat}, {{250, 330}, 1, -70, kAfloat}, {{-740, 330}, 1, 90, kAfloat}});
+    site.Put(Prop(BellBuoy, kPaintRed), {{{-200, 390}, 1.3f, 0, kAfloat}, {{-440, 200}, 1.3f, 0, kAfloat}});
 }
 
 void Terminus(Site& site) {
@@ -205,8 +207,8 @@ void Terminus(Site& site) {
     site.Ribbon(site.Border(-10), 20, kQuayStone.Shaded(0.65f));
     site.Ribbon(site.Border(8), 24, kGardenStone, 0.1f);
     site.Put(Prop(TramShed, 0.0f, 11.0f, kDepotBrick), {{110, 140}});
-    site.Put(Prop(TramCar, 0.0f, kStreetRed), {{50, 85}, 1.2f, 20});
-    site.Put(Prop(TramCar, 0.0f, kStreetTeal), {{-260, 135}, 1.3f, 90});
+    site.Put(Prop(TramCar, 0.0f, kPaintRed), {{50, 85}, 1.2f, 20});
+    site.Put(Prop(TramCar, 0.0f, kPaintTeal), {{-260, 135}, 1.3f, 90});
     site.Fill(Houses(2, 0.4f), Trees(), kStreetPitch);
 }
 
@@ -214,10 +216,10 @@ void NightShift(Site& site) {
     site.Ground(Rgb(0xa39c98), kCobble);
     site.LayRoads(false);
     LayRailway(site, site.Border());
-    PutTrain(site, -60, kStreetGreen);
-    PutRoom(site, {-400, 125}, {Bay::Toys, Bay::Clocks, Bay::Plain}, 2, kStreetTeal);
-    PutRoom(site, {-390, 375}, {Bay::Paints, Bay::Tools, Bay::Plain}, 2, kStreetRed);
-    PutRoom(site, {-400, 625}, {Bay::Parcels, Bay::Stove, Bay::Plain}, 2, kStreetBlue);
+    PutTrain(site, -60, kPaintGreen);
+    PutRoom(site, {-400, 125}, {Bay::Toys, Bay::Clocks, Bay::Plain}, 2, kPaintTeal);
+    PutRoom(site, {-390, 375}, {Bay::Paints, Bay::Tools, Bay::Plain}, 2, kPaintRed);
+    PutRoom(site, {-400, 625}, {Bay::Parcels, Bay::Stove, Bay::Plain}, 2, kPaintBlue);
     site.Put(Prop(FreightHeap, 0.0f, kPine), {{{-100, 335}, 1.7f}, {{-110, 590}, 1.7f}, {{-140, 95}, 1.7f}});
     PutLamps(site, {{40, 200}, {50, 450}, {30, 700}, {-250, 250}, {-240, 500}, {-220, 740}});
     FillYard(site);
@@ -233,8 +235,8 @@ void OldTown(Site& site) {
     PutOnRoofs(site, Prop(ChimneyStack, 0.0f, 3, 1.6f, kRoofBrick), {{80, 305}, {-200, 970}, {20, 990}}, 1.5f);
     PutOnRoofs(site, Prop(WaterTank, 1.1f, 1.9f, kOak), {{60, 575}}, 1.4f);
     site.Put(Pond({11, 9}), {{-440, 710}});
-    site.Put(Prop(FishingSmack, 0.0f, kHarbourBlue, kTownCream), {{-500, 700}, 0.9f, 70, -kSeaLevel});
-    site.Put(Prop(MarketStall, 0.0f, kStreetOchre), {{{-400, 400}, 1.7f}, {{-360, 110}, 1.7f}});
+    site.Put(Prop(FishingSmack, 0.0f, kPaintBlue, kTownCream), {{-500, 700}, 0.9f, 70, -kSeaLevel});
+    site.Put(Prop(MarketStall, 0.0f, kPaintOchre), {{{-400, 400}, 1.7f}, {{-360, 110}, 1.7f}});
     site.Fill(Houses(2), Trees(), kStreetPitch);
 }
 

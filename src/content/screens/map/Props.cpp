@@ -127,7 +127,7 @@ void PutTerrace(Site& site, Vec2 center, Vec2 size, Color wall) {
             arena.Along(outline[(i + 1) % outline.size()], outline[i], [&](float length) {
                 arena.Model.Box(kUp * -0.1f, {length + 0.6f, 0.5f, 0.6f}, kRoofCoping);
                 ForBays(length, 2, [&](float x, float) {
-                    for (const float y : {-1.5f, -3.6f}) HouseWindow(arena, {x, y, 0}, kRoofCopper.Shaded(0.8f));
+                    for (const float y : {-1.5f, -3.6f}) HouseWindow(arena, {x, y, 0}, kVerdigris.Shaded(0.8f));
                 });
             });
         }

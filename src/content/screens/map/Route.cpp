@@ -12,8 +12,8 @@ constexpr int kStepsPerLeg = 20;
 // clang-format off
 /// All are left of the mission panel, even on a 4:3 screen.
 constexpr Waypoint kPoints[kMainPoints] = {
-    {{-170, 370}},
-    {{-10, 650}}, {{-170, 770}}, {{-340, 890}},
+    {{-150, 412}},
+    {{-10, 640}}, {{-170, 752}}, {{-340, 890}},
     {{-290, 1130}}, {{-100, 1230}}, {{20, 1380}},
     {{-70, 1620}}, {{-270, 1710}}, {{-330, 1870}},
     {{-110, 2130}},

@@ -41,16 +41,15 @@ void AddSlot(Object& list, const TabRecipe& tab, const std::string& key) {
 
     const float labelHeight = tab.LabelSize * 2;
     const Vec2 badgeSize(tab.LabelSize * 1.7f);
-    const Placement badge = At(anchor::kTopRight, -badgeSize * 0.72f, badgeSize);
+    const Placement badge = At(anchor::kTopLeft, badgeSize * Vec2(0.66f, -0.66f), badgeSize);
     const Placement stage = Stretched(10, labelHeight + 6, 10, 8);
     slot.Selected = AddSurface(card, "Selected", Stretched(), Surface::BrightCard).Owner();
-    AddImage(card, "Glow", stage, "Kit/Glow", kCream.WithAlpha(0.35f));
-    if (tab.Type == WarehouseItemTypeEnum::Avater) AddPiece(card, "Menu/Pedestal", {0, -116}, 0.56f, anchor::kCenter);
-    AddIcon(card, "Picture", stage, ItemPicturePath(key));
     AddIcon(*slot.Selected, "Check", badge, "Icons/Check");
-    slot.ItemLock = AddGroup(card, "Lock");
-    AddSurface(*slot.ItemLock, "Shade", Stretched(), Surface::Well).Area().Opacity = 0.3f;
-    AddIcon(*slot.ItemLock, "Icon", badge, "Icons/Lock");
+    // A locked item keeps its colours, and lies in a dark hollow instead of on a raised card.
+    slot.ItemLock = AddSurface(card, "Lock", Stretched(), Surface::Well).Owner();
+    AddIcon(*slot.ItemLock, "Icon", badge, "Icons/Lock", kGold);
+    AddImage(card, "Glow", stage, "Kit/Glow", kCream.WithAlpha(0.35f));
+    AddIcon(card, "Picture", stage, ItemPicturePath(key));
     const Placement label = At(anchor::kBottom, {0, labelHeight / 2 + 8}, {tab.SlotSize.x - 18, labelHeight});
     slot.ItemText = AddLabel(card, "Text", label, ItemDisplayName(key), tab.LabelSize);
 }
