@@ -64,7 +64,8 @@ public:
         mSheet = {static_cast<int>(size.x), static_cast<int>(size.y)};
         for (const Piece& piece : pieces) {
             if (piece.CastsShadow)
-                DrawPiece(mSheet, piece, [this](Vec3 point) { return Project(point); }, [](const Vertex&) { return '\0'; });
+                DrawPiece(
+                    mSheet, piece, [this](Vec3 point) { return Project(point); }, [](const Vertex&) { return '\0'; });
         }
     }
 

@@ -3,9 +3,9 @@
 #include "content/arenas/depot/DepotKit.h"
 #include "content/arenas/gardens/GardenKit.h"
 #include "content/arenas/harbour/HarbourKit.h"
-#include "content/arenas/rooftops/RoofKit.h"
 #include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Vehicles.h"
+#include "content/arenas/rooftops/RoofKit.h"
 #include "content/arenas/square/SquareKit.h"
 #include "content/arenas/toymaker/Furnishings.h"
 #include "content/models/DancerShapes.h"
@@ -44,8 +44,8 @@ void PutOnRoofs(Site& site, const Prop& prop, std::initializer_list<Vec2> places
 void Workshop(Site& site) {
     site.Ground(kMapGrass, kTuft);
     site.LayRoads(false);
-    PutRoom(site, {-190, 770}, {Bay::Toys, Bay::Clocks, Bay::Window, Bay::Tools, Bay::Window, Bay::Plain, Bay::Paints}, 4,
-            kPaintTeal);
+    PutRoom(site, {-190, 770}, {Bay::Toys, Bay::Clocks, Bay::Window, Bay::Tools, Bay::Window, Bay::Plain, Bay::Paints},
+            4, kPaintTeal);
     site.Put(Toy(ToyHorse, kToyCream), {{-350, 790}, 4, -10});
     site.Put(Toy(ToyBear, kOak), {{10, 740}, 4, 10});
     site.Put(Toy(ToyEngine, kToyRed), {{-110, 690}, 3.2f});
@@ -67,15 +67,22 @@ void Gardens(Site& site) {
     site.Put(Court({16, 12}, kGardenStone, Rgb(0xd9b494)), {{-330, 120}});
     site.Put(Prop(TownFountain, 2.0f), {{-330, 120}, 1.8f});
     site.Put(Prop(PottedCone), {{{-440, 185}, 1.5f}, {{-205, 135}, 1.5f}, {{-465, 95}, 1.5f}, {{-240, 45}, 1.5f}});
-    site.Put(Prop([](Arena& arena) { Arcade(arena, {5, 0}, {-5, 0}, Rgb(0xe8c2a4), kGardenTerracotta); }),
+    site.Put(Prop([](Arena& arena) {
+                 Arcade(arena, {5, 0}, {-5, 0}, Rgb(0xe8c2a4), kGardenTerracotta);
+             }),
              {{-520, 290}, 1.3f});
     site.Put(Prop([](Arena& arena) {
-                 Hedge(arena, {{-1, 4}, {-5, 4}, {-5, -4}, {5, -4}, {5, 4}, {1, 4}, {1, 2}, {3, 2}, {3, -2}, {-3, -2}, {-3, 2}}, 0.8f, 0.8f);
+                 Hedge(
+                     arena,
+                     {{-1, 4}, {-5, 4}, {-5, -4}, {5, -4}, {5, 4}, {1, 4}, {1, 2}, {3, 2}, {3, -2}, {-3, -2}, {-3, 2}},
+                     0.8f, 0.8f);
                  GardenUrn(arena, {0, 0}, kGardenRose);
              }),
              {{150, 240}, 1.3f});
     site.Put(Prop(SwanPool, 3.0f), {{70, 365}, 1.3f});
-    const auto bed = [](Color petals) { return Prop([=](Arena& arena) { FlowerBed(arena, {{-2, -0.7f}, {2, 0.7f}}, petals); }); };
+    const auto bed = [](Color petals) {
+        return Prop([=](Arena& arena) { FlowerBed(arena, {{-2, -0.7f}, {2, 0.7f}}, petals); });
+    };
     site.Put(bed(kGardenRose), {{{-120, 265}, 1.5f}, {{120, 70}, 1.5f}});
     site.Put(bed(kGardenPrimrose), {{{-10, 235}, 1.5f}, {{-215, 300}, 1.5f}});
     std::vector<Prop> trees = Trees();
@@ -105,8 +112,10 @@ void PutTrain(Site& site, float x, Color vans) {
 }
 
 void FillYard(Site& site) {
-    site.Fill({Prop(DepotWarehouse, 0.0f, Vec2(8, 5), 2, kDepotBrick), Prop(DepotWarehouse, 0.0f, Vec2(8, 5), 2, kDepotYellowBrick)},
-              {Prop(FreightHeap, 0.0f, kPine), Prop(CrateStack, 0.0f, std::vector{2, 3, 1}, 1.1f, kPine), Prop(Cask, 1.4f, kOak)},
+    site.Fill({Prop(DepotWarehouse, 0.0f, Vec2(8, 5), 2, kDepotBrick),
+               Prop(DepotWarehouse, 0.0f, Vec2(8, 5), 2, kDepotYellowBrick)},
+              {Prop(FreightHeap, 0.0f, kPine), Prop(CrateStack, 0.0f, std::vector{2, 3, 1}, 1.1f, kPine),
+               Prop(Cask, 1.4f, kOak)},
               {8.6f, 12});
 }
 
@@ -128,7 +137,8 @@ void Square(Site& site) {
     site.Row({Wall(kTownStone)}, site.Border(), 3, 1.3f);
     site.Put(Prop([](Arena& arena) {
                  for (int ring = 0; ring < 6; ++ring)
-                     arena.Backdrop.Cylinder({}, 13.0f - 2 * ring, 0.02f * ring + 0.02f, ring % 2 ? Rgb(0xc4a888) : Rgb(0xb8907a), 32);
+                     arena.Backdrop.Cylinder({}, 13.0f - 2 * ring, 0.02f * ring + 0.02f,
+                                             ring % 2 ? Rgb(0xc4a888) : Rgb(0xb8907a), 32);
              }),
              {{-200, 190}});
     site.Put(Prop([](Arena& arena) {
@@ -137,7 +147,7 @@ void Square(Site& site) {
              {{-280, 290}, 0.56f, -8});
     site.Put(Prop([](Arena& arena) {
                  models::Pedestal(arena.Model);
-models::MusicBoxLid(arena.Model);
+                 models::MusicBoxLid(arena.Model);
                  arena.Model.At({kUp * models::kPedestalHeight}, [&] {
                      models::DancerBody(arena.Model);
                      arena.Model.At({models::kDancerHead}, [&] { models::DancerHead(arena.Model); });
@@ -153,7 +163,8 @@ models::MusicBoxLid(arena.Model);
 void ToyWorks(Site& site) {
     site.Ground(kMapCobbles, kCobble);
     site.LayRoads(false);
-    PutRoom(site, {-160, 230}, {Bay::Parcels, Bay::Window, Bay::Plain, Bay::Toys, Bay::Clocks, Bay::Window, Bay::Paints, Bay::Stove}, 6,
+    PutRoom(site, {-160, 230},
+            {Bay::Parcels, Bay::Window, Bay::Plain, Bay::Toys, Bay::Clocks, Bay::Window, Bay::Paints, Bay::Stove}, 6,
             kPaintBlue);
     site.Put(Toy(ToyBalloon, kToyRed), {{90, 230}, 5});
     site.Put(Toy(ToyPlane, kToyYellow), {{-375, 180}, 4.5f, 20});
@@ -161,7 +172,10 @@ void ToyWorks(Site& site) {
     site.Put(Toy(ToyCottage, kToyGreen), {{-200, 125}, 3});
     site.Put(Toy(ToyBear, kToyCream), {{-10, 235}, 3.5f, 10});
     site.Put(Prop(BlockPile, 0.0f), {{-110, 115}, 1.8f});
-    site.Put(Prop([](Arena& arena) { arena.Above(0.12f, [&] { Rug(arena, {{-5, -2.5f}, {5, 2.5f}}, kToyBlue, kToyCream); }); }), {{-335, 175}});
+    site.Put(Prop([](Arena& arena) {
+                 arena.Above(0.12f, [&] { Rug(arena, {{-5, -2.5f}, {5, 2.5f}}, kToyBlue, kToyCream); });
+             }),
+             {{-335, 175}});
     site.Put(Bench(kPaintBlue), {{-195, 275}, 1.5f});
     site.Fill(Houses(2), Trees(), kStreetPitch);
 }
@@ -186,7 +200,8 @@ void Harbour(Site& site) {
     const auto wharf = [](Vec2 size) {
         return Prop([=](Arena& arena) {
             arena.Model.Box(kUp * -0.45f, {size.x, 0.8f, size.y}, kQuayStone.Shaded(0.8f));
-            Pave(arena, {-size / 2.0f, size / 2.0f}, 0, {.Piece = {1.6f, 1.2f}, .Main = kQuayStone, .Shift = 0.5f, .Joint = 0.07f});
+            Pave(arena, {-size / 2.0f, size / 2.0f}, 0,
+                 {.Piece = {1.6f, 1.2f}, .Main = kQuayStone, .Shift = 0.5f, .Joint = 0.07f});
         });
     };
     constexpr float kAfloat = -kSeaLevel, kAshore = 0.8f;
@@ -197,7 +212,8 @@ void Harbour(Site& site) {
     site.Put(Prop(Lighthouse, 0.0f, 0.9f, kPaintRed), {{-490, 300}, 1, 0, kAshore});
     site.Put(Prop(TallShip, 0.0f, kPaintBlue), {{{-20, 340}, 0.75f, 80, kAfloat}, {{680, 200}, 0.75f, 60, kAfloat}});
     site.Put(Prop(PaddleSteamer, 0.0f, kPaintGreen), {{-330, 110}, 0.8f, -90, kAfloat});
-    site.Put(Prop(FishingSmack, 0.0f, kPaintRed, kTownCream), {{{-590, 110}, 1, 60, kAfloat}, {{250, 330}, 1, -70, kAfloat}, {{-740, 330}, 1, 90, kAfloat}});
+    site.Put(Prop(FishingSmack, 0.0f, kPaintRed, kTownCream),
+             {{{-590, 110}, 1, 60, kAfloat}, {{250, 330}, 1, -70, kAfloat}, {{-740, 330}, 1, 90, kAfloat}});
     site.Put(Prop(BellBuoy, kPaintRed), {{{-200, 390}, 1.3f, 0, kAfloat}, {{-440, 200}, 1.3f, 0, kAfloat}});
 }
 

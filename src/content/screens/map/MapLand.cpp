@@ -28,7 +28,8 @@ constexpr float kReachUp = 130, kReachDown = 70;
 constexpr float kDusk = 130;
 
 float TopOf(std::size_t district) {
-    return district + 1 < Districts().size() ? Districts()[district + 1].Bottom : MapHeight() + kOvershoot + kTileSize.y;
+    return district + 1 < Districts().size() ? Districts()[district + 1].Bottom
+                                             : MapHeight() + kOvershoot + kTileSize.y;
 }
 
 Vec2 SignSize(const District& district) {
@@ -85,7 +86,8 @@ void AddMapLand(Object& content) {
     AddTiles(land);
     for (const District& district : Districts()) {
         const Placement place = At(anchor::kBottom, district.SignPlace + Vec2(0, district.Bottom), SignSize(district));
-        AddLabel(AddSurface(land, "Sign", place, Surface::Pill).Owner(), "Text", Stretched(16, 0, 16, 0), district.Name, 18);
+        AddLabel(AddSurface(land, "Sign", place, Surface::Pill).Owner(), "Text", Stretched(16, 0, 16, 0), district.Name,
+                 18);
     }
     const Vec2 goal = MainPointPlace(kMainPoints - 1) + Vec2(20, 62);
     AddImage(land, "Glow", At(anchor::kBottom, goal + Vec2(0, 64), {260, 260}), "Kit/Glow", kDeepTeal);

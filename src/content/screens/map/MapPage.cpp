@@ -31,14 +31,17 @@ Object& DressPoint(MapStop& stop, const std::string& looks, const std::string& l
 Image& AddLine(Object& lines, int point, float dotSize, Color color) {
     constexpr float kSpacing = 22;
     const Vec2 from = MainPointPlace(point);
-    Image& line = AddFill(lines, "Line", {anchor::kBottom, anchor::kBottom, anchor::kLeft, from, Vec2(dotSize)}, color.WithAlpha(0));
+    Image& line = AddFill(lines, "Line", {anchor::kBottom, anchor::kBottom, anchor::kLeft, from, Vec2(dotSize)},
+                          color.WithAlpha(0));
     if (point + 1 == kMainPoints) return line;
     const Vec2 way = MainPointPlace(point + 1) - from;
     const Vec2 ahead = glm::normalize(way), left(-ahead.y, ahead.x);
     const float dots = std::round(Length(way) / kSpacing);
     for (int i = 2; i < dots - 1; ++i) {
         const Vec2 offset = RoadAt(point + i / dots).Place - from;
-        AddImage(line.Owner(), "Dot", At(anchor::kLeft, {glm::dot(offset, ahead), glm::dot(offset, left)}, Vec2(dotSize)), "Map/Disc", color);
+        AddImage(line.Owner(), "Dot",
+                 At(anchor::kLeft, {glm::dot(offset, ahead), glm::dot(offset, left)}, Vec2(dotSize)), "Map/Disc",
+                 color);
     }
     return line;
 }

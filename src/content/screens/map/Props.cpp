@@ -61,7 +61,8 @@ std::vector<Prop> Trees() {
 Prop Court(Vec2 size, Color color, Color other) {
     return Prop([=](Arena& arena) {
         arena.Backdrop.Box({}, {size.x + 0.8f, 0.06f, size.y + 0.8f}, kGardenStone);
-        Pave(arena, {-size / 2.0f, size / 2.0f}, 0.08f, {.Piece = {2, 2}, .Main = color, .Other = other, .Spread = 0.02f, .Joint = 0});
+        Pave(arena, {-size / 2.0f, size / 2.0f}, 0.08f,
+             {.Piece = {2, 2}, .Main = color, .Other = other, .Spread = 0.02f, .Joint = 0});
     });
 }
 
@@ -104,7 +105,8 @@ void PutRoom(Site& site, Vec2 center, const std::vector<Bay>& bays, int depth, C
     const Vec2 half = Vec2(bays.size(), depth) * (kBayWidth * kRoomScale / 2);
     site.Put(Prop([&](Arena& arena) {
                  arena.Backdrop.Box({}, {2 * half.x + 1, 0.1f, 2 * half.y + 1}, kWalnut);
-                 Pave(arena, {-half, half}, 0.1f, {.Piece = {4, 0.8f}, .Main = Rgb(0xad8058), .Shift = 0.4f, .Joint = 0.07f});
+                 Pave(arena, {-half, half}, 0.1f,
+                      {.Piece = {4, 0.8f}, .Main = Rgb(0xad8058), .Shift = 0.4f, .Joint = 0.07f});
              }),
              {center});
     std::vector<Prop> back;

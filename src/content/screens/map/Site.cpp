@@ -171,7 +171,8 @@ void Site::Light(Vec2 place, float radius) {
 }
 
 void Site::KeepFree(Vec2 place, Vec2 size) {
-    mTaken.push_back({kAsModelled, {Diorama::PointAt(OnMap(place - size / 2.0f)), Diorama::PointAt(OnMap(place + size / 2.0f))}});
+    mTaken.push_back(
+        {kAsModelled, {Diorama::PointAt(OnMap(place - size / 2.0f)), Diorama::PointAt(OnMap(place + size / 2.0f))}});
 }
 
 Mat4 Site::PoseOf(const Stand& stand) const {
@@ -197,8 +198,8 @@ bool Site::IsOnRoad(Vec2 mapPlace, float margin) const {
 bool Site::Fits(const Prop& prop, const Mat4& pose) const {
     const Extent box = prop.Bounds();
     const Vec3 half = box.Size() * Vec3(0.4f, 0, 0.4f), foot = Flat(box.Center());
-    for (const Vec3& point : {foot + half, foot - half, foot + half * Vec3(-1, 0, 1), foot + half * Vec3(1, 0, -1), foot,
-                             foot + kUp * (0.8f * box.Max.y)}) {
+    for (const Vec3& point : {foot + half, foot - half, foot + half * Vec3(-1, 0, 1), foot + half * Vec3(1, 0, -1),
+                              foot, foot + kUp * (0.8f * box.Max.y)}) {
         const Vec2 place = Diorama::PlaceOf(TransformPoint(pose, point));
         if (place.y < BorderAt(mBottom, place.x) + 24 || place.y > BorderAt(mTop, place.x) - (point.y > 0 ? 0 : 30))
             return false;
