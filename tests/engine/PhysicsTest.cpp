@@ -1,6 +1,7 @@
 #include <span>
 
 #include "engine/Scenery.h"
+#include "engine/math/Dice.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -60,6 +61,20 @@ TEST_F(PhysicsTest, BodiesComeToRestOnTheFloorAtAnyTimeScale) {
         EXPECT_TRUE(IsNear(dropped.Owner().Position(), {0, 0.05f, scale * 5}, 0.03f));
         EXPECT_TRUE(IsNear(buried.Owner().Position(), {3, 0.2f, scale * 5}, 0.03f));
     }
+}
+
+TEST_F(PhysicsTest, TumblingSticksDoNotSlipIntoTheSeamsOfAFloor) {
+    constexpr float kTop = 5;
+    for (int z = -24; z < 24; z += 4) Block({-30, kTop - 2, z}, {30, kTop, z + 4});
+    Dice dice(1);
+    std::vector<RigidBody*> sticks;
+    for (int i = 0; i < 100; ++i) {
+        RigidBody& stick = Body({i % 10 * 4 - 20, kTop + 1.1f, i / 10 * 4 - 20}, {0.06f, 0.12f, 0.8f});
+        stick.Spin = {dice.Float(-9, 9), dice.Float(-9, 9), dice.Float(-9, 9)};
+        sticks.push_back(&stick);
+    }
+    Step(30, Time::kLongestFrame);
+    EXPECT_EQ(std::ranges::count_if(sticks, [](auto* stick) { return stick->Owner().Position().y < kTop; }), 0);
 }
 
 TEST_F(PhysicsTest, ASmallBoxRestsOnAHull) {

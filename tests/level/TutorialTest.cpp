@@ -111,6 +111,24 @@ TEST_F(Tutorial, FreesAFingerThatWasDownAtTheLastTurn) {
     EXPECT_TRUE(CameraControl::instance->IsPressing());
 }
 
+TEST_F(Tutorial, WaitsWhileTheSettingsAreOpen) {
+    StartOn({{"EnemyKnife", {0, 0, 8}}, {"EnemyGun", {0, 0, 14}}, kBystander, {"Weapon2", {6, 0.2f, 8}}});
+    // The pause button is back for the last turn, whose end would let play go on.
+    bool walked = false, tapped = false;
+    Game.Present = [&] {
+        walked |= GameHelp::IsWalking() && Hero().KillCount > 0;
+        if (!walked || GameHelp::IsWalking() || std::exchange(tapped, true)) return;
+        Game.Touch.Down(7, CenterOf(*HUDCanvas::instance->Pause));
+        Game.Touch.Up(7);
+    };
+    EXPECT_FALSE(Hands.PlayTutorial());
+    EXPECT_TRUE(Hero().GamePause);
+
+    ASSERT_TRUE(Game.Touch.TapButton("CloseButton"));
+    Game.Run(1.5f);
+    ExpectPlayable();
+}
+
 TEST_F(Tutorial, EndsWhenTheLastWalkHasNoPistol) {
     StartOn({{"EnemyKnife", {0, 0, 8}}, kBystander});
     ASSERT_TRUE(Hands.PlayTutorial());

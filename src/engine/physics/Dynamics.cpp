@@ -13,6 +13,8 @@ namespace stillpoint {
 namespace {
 
 constexpr Vec3 kGravity{0, -9.81f, 0};
+/// Seconds. A frame of usual length is one step; in a much longer step small bodies sink into what they lie on.
+constexpr float kLongestStep = 0.045f;
 
 bool Moves(const RigidBody* body) {
     return body && body->IsRunning() && !body->IsKinematic() && !body->IsFrozen();
@@ -101,11 +103,14 @@ public:
         if (bodies.empty() || seconds <= 0) return;
         AddMissing(bodies, obstacles);
 
-        for (const auto& [source, body] : mBodies) body->Read(kGravity);
-        mWorld.stepSimulation(seconds, 0);
-        for (const auto& [source, body] : mBodies) {
-            body->CatchTunnelling(mRules, obstacles);
-            body->Write();
+        const int steps = static_cast<int>(std::ceil(seconds / kLongestStep));
+        for (int step = 0; step < steps; ++step) {
+            for (const auto& [source, body] : mBodies) body->Read(kGravity);
+            mWorld.stepSimulation(seconds / static_cast<float>(steps), 0);
+            for (const auto& [source, body] : mBodies) {
+                body->CatchTunnelling(mRules, obstacles);
+                body->Write();
+            }
         }
     }
 

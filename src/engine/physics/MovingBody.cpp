@@ -74,7 +74,8 @@ void MovingBody::Read(Vec3 gravity) {
 
 void MovingBody::CatchTunnelling(const ColliderSet& rules, const std::vector<ColliderRecord*>& obstacles) {
     const Vec3 motion = FromBullet(mBody->getCenterOfMassPosition()) - mStepStart;
-    if (mParts.empty() || Length(motion) <= mHalfThickness) return;
+    // However slow the body: a blade that has stuck in the seam between two floors would sink through bit by bit.
+    if (mParts.empty() || motion == Vec3(0)) return;
 
     std::optional<Impact> first;
     for (const ColliderRecord* obstacle : obstacles) {

@@ -31,7 +31,7 @@ public:
 
     /// Takes over what the game has changed since the last step.
     void Read(Vec3 gravity);
-    /// Stops the body at the first obstacle on its way, where the step carried it too far for Bullet to notice one.
+    /// Keeps the middle of the body out of the first obstacle on its way, where Bullet has let it in or through.
     void CatchTunnelling(const ColliderSet& rules, const std::vector<ColliderRecord*>& obstacles);
     void Write();
 

@@ -9,6 +9,7 @@
 #include "level/enemies/Enemy.h"
 #include "level/player/Player.h"
 #include "level/weapons/Weapon.h"
+#include "menus/panels/GameMenu.h"
 
 namespace stillpoint {
 namespace {
@@ -37,6 +38,9 @@ void GameHelp::_Init() {
 }
 
 void GameHelp::OnFrame() {
+    // A step that ended now would clear the pause, and the level would run on behind the panel.
+    if (GameMenu::instance->IsPausedBySettings()) return;
+
     switch (mState) {
         case kWaiting: break;
         case kIntro: return StepIntro();

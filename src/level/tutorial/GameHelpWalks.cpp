@@ -79,6 +79,8 @@ void GameHelp::StepWalkToPistol() {
 }
 
 void GameHelp::StepLastTurn() {
+    // Again, since closing the settings clears it.
+    Player::instance->GamePause = true;
     if (!Turn()) return;
     Face({});
     Finish();

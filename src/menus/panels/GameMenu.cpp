@@ -64,6 +64,7 @@ void GameMenu::Reset() {
 
 void GameMenu::ShowSettingMenu() {
     Setting->SetActive(true);
+    SettingsSlide = Sliding::In;
     panels::PlayTransition(transition::kSettingsIn);
     TouchManager::instance.TouchReset();
     GameEvent::ClickSettingFirst();
@@ -84,6 +85,8 @@ void GameMenu::ShowWinMenu(const std::string& kill, const std::string& weapon) {
 
 void GameMenu::ShowContinueMenu(float time) {
     if (Fail->IsActive() || !Open(*Continue)) return;
+    // Settings opened in the moment of the death make way for this panel, and are never closed.
+    SettingsSlide = Sliding::Away;
     ContinueMenu& menu = *Continue->Get<ContinueMenu>();
     menu.mTimer = time;
     menu.ShowMode();

@@ -34,6 +34,11 @@ public:
     void ShowBuffMenu();
     void ShowTrialMenu(const std::string& weaponName, bool free);
 
+    /// In a level the settings hold the pause until they have slid away.
+    enum class Sliding { Away, In, Out };
+    Sliding SettingsSlide = Sliding::Away;
+    bool IsPausedBySettings() const { return SettingsSlide != Sliding::Away; }
+
     // Set by the scene
 
     Ref<Object> Setting;

@@ -73,6 +73,10 @@ void SettingMenu::FlushCountrySelected(const std::string& selectedCode) {
 }
 
 void SettingMenu::Pause() {
+    // The player may have paused again since the tap that asked for this.
+    GameMenu::Sliding& slide = GameMenu::instance->SettingsSlide;
+    if (slide != GameMenu::Sliding::Out) return;
+    slide = GameMenu::Sliding::Away;
     Player::instance->GamePause = false;
 }
 
@@ -85,6 +89,7 @@ void SettingMenu::Flip(bool& shown, bool& setting, const char* key) {
 
 void SettingMenu::OnCloseClick() {
     if (Player::instance) {
+        GameMenu::instance->SettingsSlide = GameMenu::Sliding::Out;
         CallLater(kCloseSeconds, &SettingMenu::Pause);
         panels::PlayTransition(transition::kSettingsOut);
     } else {

@@ -83,6 +83,18 @@ TEST_F(SettingsPanelTest, InALevelItBlocksTouchesUntilItHasSlidAwayAndPlayResume
     }
 }
 
+TEST_F(SettingsPanelTest, ClosingItDoesNotEndALaterPause) {
+    PlayMainLevel(1);
+    Press("Pause");
+    Press("CloseButton", 0.3f);
+    // As when the pause button is tapped in the frame between the slide's end and the resuming.
+    Panels().ShowSettingMenu();
+    game.Run(1);
+    EXPECT_TRUE(IsPaused());
+    Press("CloseButton");
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(SettingsPanelTest, ItMakesWayForAPanelThatOpensOverIt) {
     PlayMainLevel(1);
     Press("Pause");

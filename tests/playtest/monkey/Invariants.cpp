@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "content/templates/Layers.h"
 #include "core/GameGlobal.h"
 #include "core/Split.h"
 #include "core/StoreKeys.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/DrawList.h"
 #include "level/Names.h"
 #include "level/player/Player.h"
+#include "menus/panels/GameMenu.h"
 #include "tables/GameData.h"
 
 namespace stillpoint::playtest {
@@ -55,7 +57,7 @@ void CheckInterface() {
 }
 
 bool MeetsScenery(Vec3 from, Vec3 direction, float length) {
-    return Physics::Get().Raycast(from, direction, length, {layers::kScenery}).has_value();
+    return Physics::Get().Raycast(from, direction, length, {layers::kScenery, layers::kBounds}).has_value();
 }
 
 bool IsInArena(Vec3 place) {
@@ -98,6 +100,7 @@ void Invariants::Check() {
 void Invariants::CheckPlayer() {
     Object& player = Player::instance->Owner();
     CheckPose(player);
+    if (GameMenu::instance->IsPausedBySettings() && !Player::instance->GamePause) Broken("play goes on behind the settings");
     const Vec3 place = player.Position();
     const Vec3 from = std::exchange(mPlayerWas, place);
     // In the first frames of a level the player may still be rising out of the floor.
