@@ -100,7 +100,8 @@ void Invariants::Check() {
 void Invariants::CheckPlayer() {
     Object& player = Player::instance->Owner();
     CheckPose(player);
-    if (GameMenu::instance->IsPausedBySettings() && !Player::instance->GamePause) Broken("play goes on behind the settings");
+    if (GameMenu::instance->IsPausedBySettings() && !Player::instance->GamePause)
+        Broken("play goes on behind the settings");
     const Vec3 place = player.Position();
     const Vec3 from = std::exchange(mPlayerWas, place);
     // In the first frames of a level the player may still be rising out of the floor.
