@@ -12,5 +12,5 @@ float Haze(float depth) {
 // Slightly darker corners hold the eye in the middle.
 float Vignette(vec2 fromMiddle) {
     float away = min(dot(fromMiddle, fromMiddle), 2.0);
-    return 1.0 - 0.045 * away * away;
+    return 1.0 - 0.03 * away * away;
 }

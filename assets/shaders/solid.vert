@@ -26,10 +26,10 @@ out vec3 vSunlit, vInShadowMap, vLampTint, vInLampMap;
 out vec4 vRim;
 #endif
 
-// From linear light to the screen, rolling off toward white where it would clip.
+// From linear light to the screen with a little more contrast, rolling off toward white where it would clip.
 vec3 Develop(vec3 light) {
     const float knee = 0.8;
-    vec3 color = sqrt(light);
+    vec3 color = sqrt(light) * 1.12 - 0.065;
     vec3 over = max(color - knee, 0.0);
     return min(color, knee) + over / (1.0 + over * 2.6);
 }

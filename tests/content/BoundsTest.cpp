@@ -30,8 +30,9 @@ public:
             const Vec3 shift = arena.Position() - origin;
             const auto corner = [&](std::size_t i) { return back * (mesh.Vertices[mesh.Indices[i]].Position + shift); };
             for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-                const Vec3 first = corner(i);
-                if (first.z < kBefore && first.z > -kBehind) mFaces.push_back({first, corner(i + 1), corner(i + 2)});
+                const std::array face{corner(i), corner(i + 1), corner(i + 2)};
+                if (std::ranges::all_of(face, [](Vec3 point) { return point.z < kBefore && point.z > -kBehind; }))
+                    mFaces.push_back({face[0], face[1], face[2]});
             }
         }
     }

@@ -64,6 +64,7 @@ protected:
 TEST_F(Drawing, SunIsWarmShadeIsCoolAndFarThingsMeltIntoTheSky) {
     AddBox({-2, 1, 0}, {1, 2, 1}, kGrey);
     AddBox({100, 10, 200}, Vec3(20), Rgb(0x000000));
+    mAir.HazeEnd = 170;
     const Color sunlit = ColorAt({-3.5f, 0, 0});
     const Color shaded = ColorAt({-0.5f, 0, 0});
     EXPECT_GT(sunlit.R, sunlit.B);

@@ -1,4 +1,5 @@
 #include "content/arenas/Arenas.h"
+#include "content/templates/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -13,26 +14,56 @@
 namespace stillpoint::playtest {
 namespace {
 
-/// Replaces the view with one down on all that can be walked on.
+/// Cuts a room down to a doll's house. What is cut away still casts its shadow.
+void TakeOffRoof(Object& arena) {
+    constexpr float kCut = 2.7f;
+    const auto looks = arena.AllInChildren<MeshRenderer>();
+    if (std::ranges::none_of(looks, &MeshRenderer::IsOnlyShadow)) return;
+
+    for (MeshRenderer* whole : looks) {
+        if (!whole->IsScenery) whole->SetEnabled(whole->Owner().Position().y < arena.Position().y + kCut);
+        if (!whole->IsScenery || whole->IsOnlyShadow) continue;
+
+        const auto cut = std::make_shared<Mesh>(*whole->Shape);
+        cut->Indices.clear();
+        for (auto face = whole->Shape->Indices.begin(); face != whole->Shape->Indices.end(); face += 3) {
+            if (std::any_of(face, face + 3, [&](std::uint32_t i) { return cut->Vertices[i].Position.y < kCut; }))
+                cut->Indices.insert(cut->Indices.end(), face, face + 3);
+        }
+        for (Vertex& vertex : cut->Vertices) vertex.Position.y = std::min(vertex.Position.y, kCut);
+
+        auto& lower = arena.AddChild("Cut").Add<MeshRenderer>(cut, whole->Materials);
+        lower.IsScenery = true;
+        lower.CastsShadow = false;
+        whole->IsOnlyShadow = true;
+        whole->SetEnabled(whole->CastsShadow);
+    }
+}
+
+/// Replaces the view with one down on all that can be walked on, with its long side across the picture.
 void LookFromAbove() {
     Scene& scene = Scene::Get();
     Object& arena = *scene.Find("Arena");
+    TakeOffRoof(arena);
     Extent ground;
-    for (const Collider* collider : arena.AllInChildren<Collider>()) ground.Include(collider->Owner().Position());
-    const float span = std::max(ground.Size().x * 0.6f, ground.Size().z);
-    const Vec3 middle = Flat(ground.Center()) + arena.Position();
+    for (const Collider* collider : arena.AllInChildren<Collider>()) {
+        if (collider->Owner().Layer == layers::kBounds) ground.Include(collider->Owner().Position());
+    }
+    const Vec3 size = ground.Size(), middle = Flat(ground.Center()) + arena.Position();
+    const Vec3 ahead = size.z > 1.25f * size.x ? kRight : kForward;
+    const float depth = Dot(size, ahead), span = std::max((size.x + size.z - depth) * 0.56f, depth);
 
     for (Camera* camera : scene.All<Camera>()) camera->SetEnabled(false);
     for (Canvas* canvas : scene.All<Canvas>()) canvas->Owner().SetActive(false);
     for (FirstPerson* arms : scene.All<FirstPerson>()) arms->Owner().SetActive(false);
     Object& eye = scene.Create("Above");
-    eye.SetPosition(middle + Vec3(0, 1.15f, -0.55f) * span);
-    eye.LookAt(middle - kForward * (0.06f * span));
+    eye.SetPosition(middle + (kUp * 1.6f - ahead * 0.85f) * span);
+    eye.LookAt(middle);
     Camera& camera = eye.Add<Camera>();
-    camera.FieldOfView = 48;
+    camera.FieldOfView = 36;
     camera.Near = 1;
-    arena.Get<Environment>()->HazeStart += span;
-    arena.Get<Environment>()->HazeEnd += span;
+    arena.Get<Environment>()->HazeStart += 2 * span;
+    arena.Get<Environment>()->HazeEnd += 2 * span;
 }
 
 /// Starts the first level that is played in the scene.

@@ -69,13 +69,13 @@ void Moonlight(Arena& arena, Vec3 toMoon) {
     sky.CloudColor = Rgb(0x5a679c);
     sky.Stars = 1;
     sky.ToSun = toMoon;
-    sky.Sunlight = Rgb(0x7c8cb4);
+    sky.Sunlight = Rgb(0x7894cc);
     sky.SunDisc = Rgb(0xf2f4ff);
     sky.SunSize = 4.5f;
-    sky.SkyLight = Rgb(0x8894c4);
-    sky.GroundLight = Rgb(0x8c86a4);
-    sky.HazeStart = 16;
-    sky.HazeEnd = 150;
+    sky.SkyLight = Rgb(0x7490c8);
+    sky.GroundLight = Rgb(0x8488a8);
+    sky.HazeStart = 22;
+    sky.HazeEnd = 190;
 }
 
 void NightSkyline(Arena& arena, Area yard) {

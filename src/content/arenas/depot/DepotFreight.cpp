@@ -149,6 +149,7 @@ void FreightHeap(Arena& arena, Vec2 spot, float yaw, Color crates) {
         SackLook(arena.Model, {0.36f, 0.6f, -0.2f});
         Cask(arena, {0.95f, 0.3f});
         SackLook(arena.Model, {0.3f, 0, 0.42f});
+        arena.SolidCylinder({0.3f, 0, 0.42f}, 0.23f, 0.5f);
     });
 }
 

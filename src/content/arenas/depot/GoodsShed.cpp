@@ -11,7 +11,7 @@ namespace {
 constexpr Area kShed{{-9.6f, -11.8f}, {16, 10}};
 constexpr float kEaves = 5.4f, kGallery = 1.615f, kLanding = 0.78f;
 constexpr float kTrack = -1.9f;
-constexpr Color kBrick = Rgb(0x9db0b0);
+constexpr Color kBrick = Rgb(0x80a4a8);
 
 void Wall(Arena& arena, Vec2 from, Vec2 to) {
     arena.Along(from, to, [&](float length) {
@@ -145,8 +145,8 @@ void Lights(Arena& arena) {
 
 void GoodsShed(Arena& arena) {
     Moonlight(arena, {0.55f, 0.7f, 0.45f});
-    arena.Sky.SkyLight = Rgb(0x8c98c0);
-    arena.Sky.GroundLight = Rgb(0x948898);
+    arena.Sky.SkyLight = Rgb(0x7898c4);
+    arena.Sky.GroundLight = Rgb(0x9490a0);
     Shell(arena);
     Galleries(arena);
     TravellingCrane(arena, 7.5f);

@@ -160,7 +160,7 @@ void Freight(Arena& arena) {
 void Sidings(Arena& arena) {
     Moonlight(arena, {-0.8f, 0.44f, -0.42f});
     arena.Sky.Horizon = Rgb(0x3f6484);
-    arena.Sky.SkyLight = Rgb(0x849ec0);
+    arena.Sky.SkyLight = Rgb(0x7098cc);
     Surroundings(arena);
     Tracks(arena);
     Stages(arena);

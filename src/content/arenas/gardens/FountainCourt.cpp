@@ -2,11 +2,12 @@
 #include "content/arenas/gardens/Gardens.h"
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Outlines.h"
 
 namespace stillpoint::arenas {
 namespace {
 
-constexpr Color kPlaster = Rgb(0xe0b79a);
+constexpr Color kPlaster = Rgb(0xdca480);
 constexpr Color kPantiles = Rgb(0xb06f54);
 
 /// Two bowls over the pool, crowned by brass fish that turn as they spout.
@@ -72,16 +73,11 @@ void Villa(Arena& arena, Vec2 spot, float width) {
 /// Paves `ground` round a tiled floor that lies two low steps down.
 void FloorWithSunkenCourt(Arena& arena, Area ground, Area sunken, float depth) {
     constexpr float kTread = 0.3f;
-    const auto frame = [](Area outer, Area inner) {
-        return std::vector<Area>{{outer.Min, {outer.Max.x, inner.Min.y}},
-                                 {{outer.Min.x, inner.Max.y}, outer.Max},
-                                 {{outer.Min.x, inner.Min.y}, {inner.Min.x, inner.Max.y}},
-                                 {{inner.Max.x, inner.Min.y}, {outer.Max.x, inner.Max.y}}};
-    };
-    for (const Area& part : frame(ground, sunken.Grown(2 * kTread)))
-        Floor(arena, part, {.Piece = {0.8f, 0.5f}, .Main = Rgb(0xcbb99a), .Shift = 0.5f, .Joint = 0.02f});
+
+    for (const Area& part : Between(ground, sunken.Grown(2 * kTread)))
+        Floor(arena, part, {.Piece = {0.8f, 0.5f}, .Main = Rgb(0xbca484), .Shift = 0.5f, .Joint = 0.02f});
     for (const float step : {1, 2}) {
-        for (const Area& part : frame(sunken.Grown(step * kTread), sunken.Grown((step - 1) * kTread))) {
+        for (const Area& part : Between(sunken.Grown(step * kTread), sunken.Grown((step - 1) * kTread))) {
             const Vec3 size = Raised(part.Size(), 1), base = Raised(part.Center(), depth * (step / 2 - 1) - size.y);
             arena.Model.Box(base + kUp * (size.y / 2), size, step == 2 ? kGardenTerracotta : kGardenStone);
             arena.SolidBox(base, size);
@@ -96,8 +92,8 @@ void FloorWithSunkenCourt(Arena& arena, Area ground, Area sunken, float depth) {
 // rifle leads straight to the sunken court; the arcade, the fountain's bay and the pergola make a sheltered way round.
 void FountainCourt(Arena& arena) {
     GardenAir(arena);
-    arena.Sky.Zenith = Rgb(0x559bd8);
-    arena.Sky.Horizon = Rgb(0xf2e6d0);
+    arena.Sky.Zenith = Rgb(0x3c98e8);
+    arena.Sky.Horizon = Rgb(0xfcecd0);
     arena.Sky.ToSun = {-0.42f, 0.72f, -0.55f};
 
     const Area ground{{-5.5f, -4}, {17, 15}};

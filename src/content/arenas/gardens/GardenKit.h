@@ -8,14 +8,14 @@ namespace stillpoint::arenas {
 
 constexpr Color kGardenYew = Rgb(0x587a58);
 constexpr Color kGardenLeaf = Rgb(0x6f9062);
-constexpr Color kGardenGrass = Rgb(0x8fa56c);
-constexpr Color kGardenStone = Rgb(0xd8cbb0);
+constexpr Color kGardenGrass = Rgb(0x7c9c5c);
+constexpr Color kGardenStone = Rgb(0xd0c0a4);
 constexpr Color kGardenTerracotta = Rgb(0xb9785c);
 constexpr Color kGardenRose = Rgb(0xe6a5ae);
 constexpr Color kGardenLilac = Rgb(0xab9bd6);
 constexpr Color kGardenPrimrose = Rgb(0xecd68c);
 
-/// The light of all the gardens, before each changes it: pale paving keeps the shade bright and warm.
+/// The light of all the gardens, before each changes it: pale paving lightens the shade, and wants less sun.
 void GardenAir(Arena& arena);
 
 // Plants

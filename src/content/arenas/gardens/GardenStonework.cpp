@@ -1,5 +1,4 @@
 #include "content/arenas/gardens/GardenKit.h"
-#include "content/arenas/kit/Light.h"
 
 namespace stillpoint::arenas {
 namespace {
@@ -56,17 +55,16 @@ void Trellis(Arena& arena, float x, float height, Color wall, Color petals) {
         WallPanel(flat, {x, y, 0.06f}, {kWidth - 0.1f, 0.035f}, kTownCream);
 
     const float lean = arena.Chance.Float(-0.5f, 0.5f);
-    FloweringShrub(arena, {x - lean, 0.35f, 0.02f}, {0.6f, 0.5f, 0.24f}, petals, 11);
-    FloweringShrub(arena, {x + lean * 0.4f, arena.Chance.Float(0.8f, 1.1f), 0.02f}, {0.36f, 0.45f, 0.2f}, petals, 8);
+    FloweringShrub(arena, {x - lean, 0.35f, 0.02f}, {0.6f, 0.5f, 0.17f}, petals, 11);
+    FloweringShrub(arena, {x + lean * 0.4f, arena.Chance.Float(0.8f, 1.1f), 0.02f}, {0.36f, 0.45f, 0.14f}, petals, 8);
 }
 
 } // namespace
 
 void GardenAir(Arena& arena) {
-    TownAir(arena);
-    arena.Sky.Sunlight = Rgb(0xd4bc90);
-    arena.Sky.SkyLight = Rgb(0xc4cce0);
-    arena.Sky.GroundLight = Rgb(0xdcc8b0);
+    arena.Sky.Sunlight = Rgb(0xffcc68).Shaded(1.14f);
+    arena.Sky.SkyLight = Rgb(0xa0b8e8);
+    arena.Sky.GroundLight = Rgb(0xc8bcbc);
 }
 
 void GardenWall(Arena& arena, const std::vector<Vec2>& path, Color color, Color petals, float height) {

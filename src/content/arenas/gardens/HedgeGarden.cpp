@@ -108,7 +108,7 @@ void HedgeGarden(Arena& arena) {
     arena.Sky.ToSun = {-0.62f, 0.68f, -0.38f};
 
     const Area ground{{-13, -3.6f}, {15, 35}};
-    Floor(arena, ground, {.Piece = {1, 0.65f}, .Main = Rgb(0xc6b79c), .Shift = 0.5f, .Joint = 0.02f});
+    Floor(arena, ground, {.Piece = {1, 0.65f}, .Main = Rgb(0xbca88c), .Shift = 0.5f, .Joint = 0.02f});
     const std::vector<Vec2> walls{{11.4f, 4},  {15, 4},   {15, -3.6f}, {-5, -3.6f}, {-9.6f, 1},
                                   {-9.6f, 26}, {-13, 26}, {-13, 35},   {11.4f, 35}};
     arena.Bounds(walls);

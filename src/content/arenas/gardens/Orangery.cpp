@@ -6,12 +6,12 @@ namespace stillpoint::arenas {
 namespace {
 
 constexpr Vec2 kPool{0.3f, 3.2f};
-constexpr Color kOchreWall = Rgb(0xe0c48e);
+constexpr Color kOchreWall = Rgb(0xd8b074);
 constexpr Paint kGlazing{Rgb(0x8dbcc0), 0.3f, 0.6f};
 
 /// The paving draws a sun about the pool.
 Color SunPaving(float radius, float yaw) {
-    constexpr Color kPale = Rgb(0xd2c2a4), kWarm = Rgb(0xbf9478);
+    constexpr Color kPale = Rgb(0xc0ac8c), kWarm = Rgb(0xbf9478);
     const bool isOnRay = std::abs(std::remainder(yaw, 90.0f)) < 1;
     if (radius < 3) return Rgb(0x8fa8a2);
     return isOnRay || static_cast<int>(radius) == 6 ? kWarm : kPale;
@@ -59,7 +59,7 @@ void Glasshouse(Arena& arena, Vec2 spot, float width) {
         ForBays(length, 2.1f, [&](float x, float bay) {
             OrangeryWindow(arena, x, {1.4f, height - 0.85f});
             for (const float side : {-1.0f, 1.0f})
-                model.Box({x + side * (bay / 2 - 0.07f), height / 2, 0}, {0.14f, height, 0.24f}, kGardenStone);
+                model.Box({x + side * (bay / 2 - 0.07f), height / 2, 0}, {0.12f, height, 0.24f}, kGardenStone);
         });
     };
     arena.At(spot, 180, [&] {
@@ -114,15 +114,15 @@ void OrreryFountain(Arena& arena) {
 // player can fire over them; the orange trees and the west arcade are the cover.
 void Orangery(Arena& arena) {
     GardenAir(arena);
-    arena.Sky.Zenith = Rgb(0x6688c4);
-    arena.Sky.Horizon = Rgb(0xfacfa8);
+    arena.Sky.Zenith = Rgb(0x4c84d8);
+    arena.Sky.Horizon = Rgb(0xffcc98);
     arena.Sky.CloudColor = Rgb(0xffdcc8);
-    arena.Sky.Sunlight = Rgb(0xe6b47c);
-    arena.Sky.SkyLight = Rgb(0xc8c4e0);
+    arena.Sky.Sunlight = Rgb(0xffbc68).Shaded(1.18f);
+    arena.Sky.SkyLight = Rgb(0xa4b4e8);
     arena.Sky.ToSun = {0.55f, 0.5f, -0.67f};
 
     const Area ground{{-12.6f, -8}, {10, 13.5f}};
-    RingedFloor(arena, ground.Grown(1), kPool, SunPaving);
+    RingedFloor(arena, ground, kPool, SunPaving);
     const std::vector<Vec2> walls{{10, 13.5f}, {10, -4}, {6, -8}, {-8.6f, -8}, {-12.6f, -4}, {-12.6f, 13.5f}};
     arena.Bounds(walls);
     GardenWall(arena, {walls.begin(), walls.end() - 1}, kOchreWall, kGardenLilac, 2.1f);

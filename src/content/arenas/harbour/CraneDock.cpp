@@ -61,9 +61,9 @@ void Cargo(Arena& arena) {
 
 // A tight dock between the warehouses and a steamer, under the gantry, early in the morning.
 void CraneDock(Arena& arena) {
-    arena.Sky.Zenith = Rgb(0x62a0c4);
-    arena.Sky.Horizon = Rgb(0xe6e8d4);
-    arena.Sky.Sunlight = Rgb(0xf2e0b4);
+    arena.Sky.Zenith = Rgb(0x44a0dc);
+    arena.Sky.Horizon = Rgb(0xf6f0d0);
+    arena.Sky.Sunlight = Rgb(0xffd88c).Shaded(1.2f);
     arena.Sky.ToSun = {0.75f, 0.72f, -0.42f};
     arena.Sky.Clouds = 0.7f;
 

@@ -88,9 +88,8 @@ void Wharf(Arena& arena) {
 
 // A quay that runs north along the fishermen's houses, turns east and opens into the wharf with the fish hall.
 void FishQuay(Arena& arena) {
-    arena.Sky.Horizon = Rgb(0xefe0c6);
+    arena.Sky.Horizon = Rgb(0xfbe8c4);
     arena.Sky.ToSun = {-0.75f, 0.68f, -0.12f};
-    arena.Sky.HazeEnd = 240;
 
     const std::vector<Vec2> fronts{{48, 5}, {6, 5}, {6, -10}, {-4.5f, -10}};
     std::vector<Vec2> outline = fronts;

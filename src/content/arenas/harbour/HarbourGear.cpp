@@ -68,6 +68,7 @@ void NetRack(Arena& arena, Vec2 from, Vec2 to) {
             model.Cylinder({x, 0, 0}, 0.06f, kHeight + 0.2f, kOak, 5);
             arena.SolidCylinder({x, 0, 0}, 0.07f, kHeight);
         }
+        arena.BarrierBox({}, {length, kHeight, 0.1f});
         const auto hem = [&](float x) { return Vec3(x, 0.8f + 0.22f * std::sin(x * 2.6f), 0); };
         ForBays(length, kMesh, [&](float x, float width) {
             model.Tube({x, kHeight, 0}, hem(x), 0.011f, kTwine, 3);

@@ -65,7 +65,7 @@ void FishBoxes(Arena& arena, Vec2 spot, float yaw, const std::vector<int>& layer
 void FishLook(MeshBuilder& model, const MeshPlace& place, Paint paint);
 /// A pyramid of pots, 1.8 long and 1.2 high.
 void LobsterPots(Arena& arena, Vec2 spot, float yaw);
-/// A net hung up to dry. Only its poles are solid.
+/// A net hung up to dry. Shots pass through it.
 void NetRack(Arena& arena, Vec2 from, Vec2 to);
 /// Flat enough to walk over.
 void RopeCoil(Arena& arena, Vec2 spot);

@@ -100,7 +100,7 @@ void QuayEdge(Arena& arena, const std::vector<Vec2>& path) {
     AlongPath(arena, path, [&](float length) {
         model.Box({0, kSeaLevel, -0.1f}, {length, 0.6f, 0.52f}, kWeed);
         ForBays(length, 1.2f, [&](float x, float width) {
-            model.Box({x, -0.2f, 0}, {width - 0.03f, 0.52f, 0.66f}, arena.Vary(kQuayStone.Shaded(1.08f)));
+            model.Box({x, -0.2f, 0}, {width, 0.52f, 0.66f}, arena.Vary(kQuayStone.Shaded(1.08f)));
         });
     });
     RopeFence(arena, path, 0.42f, [&](Vec3 base) {

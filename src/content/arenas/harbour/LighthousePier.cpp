@@ -47,14 +47,13 @@ void Cargo(Arena& arena) {
 
 // The timber head of the long pier, with the sea all round it and the sun going down beside the lighthouse.
 void LighthousePier(Arena& arena) {
-    arena.Sky.Zenith = Rgb(0x5878b8);
-    arena.Sky.Horizon = Rgb(0xfac89c);
+    arena.Sky.Zenith = Rgb(0x4474cc);
+    arena.Sky.Horizon = Rgb(0xffc488);
     arena.Sky.CloudColor = Rgb(0xffd4b8);
-    arena.Sky.Sunlight = Rgb(0xffc088);
-    arena.Sky.SkyLight = Rgb(0xb0b0d4);
+    arena.Sky.Sunlight = Rgb(0xffb460).Shaded(1.45f);
+    arena.Sky.SkyLight = Rgb(0x9cace4);
     arena.Sky.ToSun = {-0.55f, 0.38f, -0.75f};
     arena.Sky.SunSize = 8;
-    arena.Sky.HazeEnd = 260;
 
     const std::vector<Vec2> edge{{-3, -10}, {-8.5f, -10}, {-8.5f, -1},   {-11, -1}, {-11, 4},  {-8.5f, 4},  {-8.5f, 9},
                                  {-3, 9},   {-3, 11.8f},  {3.4f, 11.8f}, {3.4f, 9}, {8.5f, 9}, {8.5f, -10}, {0, -10}};

@@ -66,8 +66,12 @@ void Arena::SolidHull(std::vector<Vec3> corners) {
 void Arena::Bounds(const std::vector<Vec2>& outline) {
     constexpr float kThickness = 1, kDepth = 2, kHeight = 30;
     AlongPath(*this, Closed(outline), [&](float length) {
-        if (mRoot) AddBox(*mSolids, {0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness}).Layer = layers::kBounds;
+        BarrierBox({0, -kDepth, -kThickness / 2}, {length, kHeight, kThickness});
     });
+}
+
+void Arena::BarrierBox(Vec3 base, Vec3 size) {
+    if (mRoot) AddBox(*mSolids, base, size).Layer = layers::kBounds;
 }
 
 void Arena::BackstopBox(Vec3 base, Vec3 size) {

@@ -80,6 +80,8 @@ public:
     /// Closes the arena with high walls just outside a clockwise outline. Put something to see along them. Shots fly
     /// through, so whatever stands there needs a backstop.
     void Bounds(const std::vector<Vec2>& outline);
+    /// Like the bounds it stops all but shots: for a net, or whatever else is mostly air.
+    void BarrierBox(Vec3 base, Vec3 size);
     /// Colliders that only shots meet, for what is out of reach: houses, walls, boats and ceilings.
     void BackstopBox(Vec3 base, Vec3 size);
     void BackstopHull(std::vector<Vec3> corners);

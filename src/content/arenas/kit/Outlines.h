@@ -28,4 +28,12 @@ inline Area AreaAt(Vec2 spot, Vec2 size) {
     return {spot - size / 2.0f, spot + size / 2.0f};
 }
 
+/// The four strips that fill `outer` round `inner`.
+inline std::vector<Area> Between(Area outer, Area inner) {
+    return {{outer.Min, {outer.Max.x, inner.Min.y}},
+            {{outer.Min.x, inner.Max.y}, outer.Max},
+            {{outer.Min.x, inner.Min.y}, {inner.Min.x, inner.Max.y}},
+            {{inner.Max.x, inner.Min.y}, {outer.Max.x, inner.Max.y}}};
+}
+
 } // namespace stillpoint::arenas

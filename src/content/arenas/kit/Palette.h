@@ -14,7 +14,7 @@ constexpr Color kTownStone = Rgb(0xb9ab96);
 constexpr Color kTownCream = Rgb(0xeee2c8);
 constexpr Color kWindowGlass = Rgb(0x4d657a);
 /// The gardens behind the houses.
-constexpr Color kBackGardens = Rgb(0x8f9a70);
+constexpr Color kBackGardens = Rgb(0x7c9464);
 
 constexpr Color kTownIron = Rgb(0x3f4f55);
 constexpr Color kHoopIron = Rgb(0x4a5058);
@@ -31,6 +31,6 @@ constexpr Color kPaintGreen = Rgb(0x6f8a5a);
 
 /// A lit pane or lantern, and the light that it throws.
 constexpr Color kTownLamplight = Rgb(0xffd992);
-constexpr Color kLampGlow = Rgb(0xffc477);
+constexpr Color kLampGlow = Rgb(0xffc458);
 
 } // namespace stillpoint::arenas

@@ -113,7 +113,7 @@ void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color
     constexpr float kHours = 12;
 
     const auto point = [&](float radius, float angle) {
-        return center + Vec2(std::sin(angle), std::cos(angle)) * radius;
+        return glm::clamp(center + Vec2(std::sin(angle), std::cos(angle)) * radius, area.Min, area.Max);
     };
     for (float inner = 0; inner < Length(area.Size()); inner += kRing) {
         const float middle = inner + kRing / 2, from = inner + kJoint, to = inner + kRing - kJoint;
@@ -121,8 +121,9 @@ void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color
         const float half = kPi / count - kJoint / middle;
         for (float stone = 0; stone < count; ++stone) {
             const float angle = 2 * kPi * stone / count;
-            const Vec2 spot = point(middle, angle);
-            if (glm::clamp(spot, area.Min, area.Max) != spot) continue;
+            // Stones across the edge are cut to it.
+            const Vec2 spot = center + Vec2(std::sin(angle), std::cos(angle)) * middle;
+            if (Distance(spot, point(middle, angle)) > kRing / 2) continue;
             arena.Backdrop.Quad(Raised(point(from, angle - half)), Raised(point(to, angle - half)),
                                 Raised(point(to, angle + half)), Raised(point(from, angle + half)),
                                 arena.Vary(colorAt(middle, Degrees(angle)), 0.05f));

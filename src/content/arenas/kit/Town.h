@@ -90,9 +90,9 @@ struct SkylineRing {
 
 /// One plain house, about 7 wide, behind the origin.
 void FarHouse(Arena& arena, const TownStyle& style, float usualHeight);
-/// Plain far houses, spires and domes, with hills behind them. About 3000 triangles for a whole ring.
+/// Plain far trees, houses, spires and domes, with hills behind them. About 3000 triangles for a whole ring.
 void Skyline(Arena& arena, const SkylineRing& ring, const TownStyle& style = {});
-/// Plain ground from the edges of `hole` to the horizon.
+/// A patchwork of plots round `hole`, and plain ground from there to the horizon.
 void Outskirts(Arena& arena, Area hole, Color color, float height = -0.02f);
 
 // Furniture, with colliders

@@ -39,7 +39,7 @@ void TramShed(Arena& arena, Vec2 spot, float yaw, float width, Color brick) {
             model.Beam({half + 0.3f, kEaves, 0.3f - kDepth / 2}, {-0.05f, kEaves + rise + 0.15f, 0.3f - kDepth / 2},
                        {kDepth, 0.25f}, kSlate);
         });
-        model.Box({0, kEaves - 0.2f, 0.05f}, {width, 0.28f, 0.3f}, kTownCream);
+        model.Box({0, kEaves - 0.2f, 0.05f}, {width + 0.06f, 0.28f, 0.3f}, kTownCream);
         const auto pilaster = [&](float x) {
             model.Box({x, kEaves / 2 - 0.15f, 0}, {0.45f, kEaves - 0.3f, 0.26f}, brick.Shaded(0.86f));
             model.Box({x, 0.3f, 0}, {0.55f, 0.6f, 0.34f}, kTownStone);
@@ -62,9 +62,9 @@ void TownGate(Arena& arena, Vec2 spot, float yaw) {
     arena.At(spot, yaw, [&] {
         MeshBuilder& model = arena.Model;
         model.Box({0, kHeight / 2, -2}, {6, kHeight, 4}, Rgb(0xdccba8));
-        model.Box({0, 2.5f, -2.2f}, {10, 5, 3.6f}, kTownStone);
+        model.Box({0, 2.5f, -2}, {10.2f, 5, 3.9f}, kTownStone);
         arena.BackstopHouse({0, 0, -2}, {6, kHeight, 4}, 4.6f);
-        arena.BackstopBox({0, 0, -2.2f}, {10, 5, 3.6f});
+        arena.BackstopBox({0, 0, -2}, {10.2f, 5, 3.9f});
         for (const float y : {5.0f, kHeight}) model.Box({0, y, -2}, {6.3f, 0.3f, 4.4f}, kTownCream);
         model.TaperedBox({0, kHeight, -2}, {6.5f, 4.6f}, {2.4f, 0}, 4.6f, kPaintRed);
         ArchedDoors(arena, 0, {3.4f, 4.3f}, kOak);

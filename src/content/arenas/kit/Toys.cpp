@@ -64,7 +64,7 @@ void ToyDuck(MeshBuilder& model, Color color) {
 
 void ToyParcel(MeshBuilder& model, Color color) {
     model.Box({0, 0.32f, 0}, kParcelSize, color);
-    model.Box({0, 0.335f, 0}, {0.13f, 0.67f, 0.66f}, kToyCream);
+    model.Box({0, 0.33f, 0}, {0.13f, 0.68f, 0.66f}, kToyCream);
     model.TaperedBox({0, 0.66f, 0}, Vec2(0.05f), {0.4f, 0.14f}, 0.14f, kToyCream);
 }
 

@@ -33,7 +33,7 @@ void WagonDeck(Arena& arena, Vec3 size, float sill, Color color) {
         model.Beam(head, foot, {0.08f, 0.14f}, color.Shaded(0.85f));
         for (const float share : {0.03f, 0.33f, 0.63f}) {
             const Vec3 top = Lerp(head, foot, share);
-            model.Box({top.x, top.y / 2, top.z}, {0.05f, top.y, 0.12f}, kWalnut);
+            model.Box({top.x, top.y / 2, top.z}, {0.05f, top.y, 0.1f}, kWalnut);
         }
     });
 }

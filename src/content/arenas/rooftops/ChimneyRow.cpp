@@ -108,7 +108,7 @@ void ChimneyRow(Arena& arena) {
               {-7, -15},
               {-23.5f, -15},
               {-23.5f, -6}},
-             {.Piece = {0.7f, 0.7f}, .Main = Rgb(0xc2b294), .Other = Rgb(0xb5a488)}, kPlaster);
+             {.Piece = {0.7f, 0.7f}, .Main = Rgb(0xb0a088), .Other = Rgb(0xa2927c)}, kPlaster);
     TownBelow(arena, {{-28, -15}, {1, 13.4f}}, town);
     TallNeighbour(arena, {{-28, 6.5f}, {-23, 13.4f}}, 90, 1, RoofShape::Mansard, town);
     TallNeighbour(arena, {{-28, -11}, {-23.5f, -6}}, 90, 1, RoofShape::SteppedGable, town);

@@ -37,7 +37,7 @@ void Dome(Arena& arena, Vec2 spot) {
         MeshBuilder& model = arena.Model;
         model.Cylinder(kUp * kStreetBelowRoof, kRadius, kDrum - kStreetBelowRoof, kLimestone, kSides);
         for (const float y : {2.5f, kDrum - 0.2f}) model.Cylinder(kUp * y, kRadius + 0.25f, 0.22f, kTownCream, kSides);
-        arena.SolidCylinder({}, kRadius, kDrum);
+        arena.SolidCylinder({}, kRadius + 0.15f, kDrum);
         for (int side = -4; side <= 4; ++side) {
             arena.At(Vec2(0), side * 360.0f / kSides, [&] {
                 arena.At(Vec2(0, kRadius), 0, [&] {
@@ -128,14 +128,15 @@ void Gallery(Arena& arena) {
 
 // The astronomers' roof, the highest in town, as the first stars come out.
 void Observatory(Arena& arena) {
-    arena.Sky.Zenith = Rgb(0x3c4a94);
-    arena.Sky.Horizon = Rgb(0xeab4a4);
+    arena.Sky.Zenith = Rgb(0x30449c);
+    arena.Sky.Horizon = Rgb(0xffb494);
     arena.Sky.CloudColor = Rgb(0xf2c0c0);
     arena.Sky.Clouds = 0.3f;
     arena.Sky.Stars = 0.7f;
+    arena.Sky.GroundLight = Rgb(0xb4acb8);
     arena.Sky.ToSun = {-0.75f, 0.4f, -0.55f};
-    arena.Sky.Sunlight = Rgb(0xe0ac88);
-    arena.Sky.SkyLight = Rgb(0xa4b0cc);
+    arena.Sky.Sunlight = Rgb(0xffbc68).Shaded(1.3f);
+    arena.Sky.SkyLight = Rgb(0x8cacd8);
 
     const TownStyle town{.FewestStoreys = 1, .MostStoreys = 2, .Shops = 0, .Lit = 0.45f};
     const std::vector<Vec2> south{{3.5f, -8}, {-2.5f, -8},  {-2.5f, -12.5f}, {-20, -12.5f},

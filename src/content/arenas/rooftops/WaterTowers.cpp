@@ -122,9 +122,9 @@ void PumpHouse(Arena& arena) {
 
 // A long zinc roof under the tanks of the waterworks, on a clear, cool day.
 void WaterTowers(Arena& arena) {
-    arena.Sky.Zenith = Rgb(0x3f88cf);
-    arena.Sky.Horizon = Rgb(0xd9e8ea);
-    arena.Sky.Sunlight = Rgb(0xeedfbd);
+    arena.Sky.Zenith = Rgb(0x2c88e4);
+    arena.Sky.Horizon = Rgb(0xe4f0ec);
+    arena.Sky.Sunlight = Rgb(0xffdc90).Shaded(1.2f);
     arena.Sky.ToSun = {-0.55f, 0.7f, 0.45f};
     arena.Sky.Clouds = 0.75f;
 

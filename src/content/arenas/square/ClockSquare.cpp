@@ -1,6 +1,5 @@
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
-#include "content/arenas/kit/Light.h"
 #include "content/arenas/kit/Roads.h"
 #include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Town.h"
@@ -66,7 +65,6 @@ void Terrace(Arena& arena) {
 // The boss stands under the clock tower, across the whole square from the start. The straight way leads over the
 // dial, between its hour stones; the terrace to the east and the trees to the west are the ways round.
 void ClockSquare(Arena& arena) {
-    TownAir(arena);
     arena.Sky.ToSun = {-0.66f, 0.58f, -0.48f};
     const TownStyle style{.Shops = 0.5f, .Timbered = 0.15f};
 

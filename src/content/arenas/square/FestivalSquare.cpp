@@ -1,5 +1,4 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/kit/Light.h"
 #include "content/arenas/kit/Roads.h"
 #include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Town.h"
@@ -122,14 +121,14 @@ void Presents(Arena& arena, Vec2 spot, float yaw) {
 // The square on the evening of the fair, with the west side open to the fairground. Enemies appear all over it, so
 // the cover is small and stands between their spots. The fights here are the most crowded: keep the scenery light.
 void FestivalSquare(Arena& arena) {
-    TownAir(arena);
-    arena.Sky.Zenith = Rgb(0x27427f);
-    arena.Sky.Horizon = Rgb(0xb9a0b4);
+    arena.Sky.Zenith = Rgb(0x1c3a88);
+    arena.Sky.Horizon = Rgb(0xd89c9c);
     arena.Sky.CloudColor = Rgb(0xa89cc0);
     arena.Sky.Clouds = 0.3f;
     arena.Sky.Stars = 0.5f;
-    arena.Sky.Sunlight = Rgb(0xb89878);
-    arena.Sky.SkyLight = Rgb(0xa4b2d8);
+    arena.Sky.Sunlight = Rgb(0xffc068).Shaded(1.05f);
+    arena.Sky.SkyLight = Rgb(0x88acdc);
+    arena.Sky.GroundLight = Rgb(0xb4a8b0);
     arena.Sky.ToSun = {-0.8f, 0.42f, -0.4f};
     const TownStyle style{.Shops = 0.35f, .Timbered = 0.1f, .Lit = 0.6f};
 

@@ -70,7 +70,8 @@ void ClockTower(Arena& arena, float lit) {
                    .Wall = kTowerStone,
                    .Roof = kTowerRoof,
                    .Woodwork = kPaintRed,
-                   .Lit = lit});
+                   .Lit = lit,
+                   .ShowsSides = side > 0});
         }
     });
 }

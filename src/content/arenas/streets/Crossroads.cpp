@@ -1,5 +1,4 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/kit/Light.h"
 #include "content/arenas/kit/Roads.h"
 #include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Town.h"
@@ -84,12 +83,11 @@ void ToyTrain(Arena& arena) {
 // A crossing at sundown, under the railway. Gunners on the wagons cover it from both arms, and the viaduct's piers
 // are the cover on the way to the forecourt behind.
 void Crossroads(Arena& arena) {
-    TownAir(arena);
-    arena.Sky.Zenith = Rgb(0x7088bc);
-    arena.Sky.Horizon = Rgb(0xfcc496);
+    arena.Sky.Zenith = Rgb(0x5680d4);
+    arena.Sky.Horizon = Rgb(0xffc48c);
     arena.Sky.CloudColor = Rgb(0xffd2bc);
-    arena.Sky.Sunlight = Rgb(0xf2b482);
-    arena.Sky.SkyLight = Rgb(0xbcb4cc);
+    arena.Sky.Sunlight = Rgb(0xffbc60).Shaded(1.3f);
+    arena.Sky.SkyLight = Rgb(0x98b4dc);
     arena.Sky.ToSun = {-0.3f, 0.52f, -0.8f};
     const TownStyle style{.Walls = {Rgb(0xc08f7c), Rgb(0xa9b2c2), Rgb(0xd8c4b0), Rgb(0xb79aa4), Rgb(0x94aaa8)},
                           .Roofs = {Rgb(0x5f6b80), Rgb(0x6f6678), Rgb(0x587878)},

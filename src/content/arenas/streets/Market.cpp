@@ -1,6 +1,5 @@
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
-#include "content/arenas/kit/Light.h"
 #include "content/arenas/kit/Roads.h"
 #include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Town.h"
@@ -24,6 +23,7 @@ void Bandstand(Arena& arena, Vec2 spot) {
             model.Lathe(corner * 0.94f,
                         {{0.12f, kStage}, {0.06f, kStage + 0.5f}, {0.05f, kEaves - 0.3f}, {0.16f, kEaves + 0.15f}},
                         kPaintTeal, 6);
+            arena.SolidCylinder(corner * 0.94f, 0.07f, kEaves);
             arena.At(Vec2(0), 45 * side, [&] {
                 model.Triangle({0, kStage + 0.012f, 0}, {0, kStage + 0.012f, 2.5f}, {0.7f, kStage + 0.012f, 1.7f},
                                kOak);
@@ -67,10 +67,9 @@ void Windmill(Arena& arena, Vec2 spot, float yaw) {
 // A market place of timbered houses round a bandstand, under the mill. The player comes in by the south street; the
 // north street hides behind a block, and is reached by either side of the bandstand or over it.
 void Market(Arena& arena) {
-    TownAir(arena);
-    arena.Sky.Zenith = Rgb(0x4a97d6);
-    arena.Sky.Horizon = Rgb(0xe6e8d8);
-    arena.Sky.Sunlight = Rgb(0xdccca8);
+    arena.Sky.Zenith = Rgb(0x3494e8);
+    arena.Sky.Horizon = Rgb(0xf4efd4);
+    arena.Sky.Sunlight = Rgb(0xffd684).Shaded(1.1f);
     arena.Sky.ToSun = {-0.6f, 0.75f, -0.12f};
     const TownStyle style{.Walls = {Rgb(0xe4d8bc), Rgb(0xdfc592), Rgb(0xd9b9a0), Rgb(0xcdd0b0)},
                           .Roofs = {Rgb(0xb06a4c), Rgb(0x9c5c48), Rgb(0xb98a56)},

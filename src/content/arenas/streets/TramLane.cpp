@@ -1,5 +1,4 @@
 #include "content/arenas/kit/Goods.h"
-#include "content/arenas/kit/Light.h"
 #include "content/arenas/kit/Roads.h"
 #include "content/arenas/kit/StreetFurniture.h"
 #include "content/arenas/kit/Town.h"
@@ -11,7 +10,6 @@ namespace stillpoint::arenas {
 // A lane that runs north to the town gate. It opens to the east into a siding and then to the west into a café court,
 // so that each gunner comes into view in turn.
 void TramLane(Arena& arena) {
-    TownAir(arena);
     arena.Sky.ToSun = {-0.38f, 0.68f, -0.62f};
 
     const Area ground{{-16, -43}, {13, 3}};

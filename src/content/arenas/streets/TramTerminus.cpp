@@ -1,6 +1,5 @@
 #include "content/arenas/kit/Goods.h"
 #include "content/arenas/kit/Ground.h"
-#include "content/arenas/kit/Light.h"
 #include "content/arenas/kit/Outlines.h"
 #include "content/arenas/kit/Roads.h"
 #include "content/arenas/kit/StreetFurniture.h"
@@ -54,7 +53,9 @@ void Canal(Arena& arena, const TownStyle& style) {
     Barge(arena, -3, kPaintRed);
     Barge(arena, 29, kPaintGreen);
     for (float z = kCanalEnd + 4; z < kNorthEnd; z += 13) {
-        House(arena, {kFarBank - 1.5f, z}, 90, AnyHouse(arena, style, 5.5f));
+        HouseLook look = AnyHouse(arena, style, 5.5f);
+        look.ShowsSides = true;
+        House(arena, {kFarBank - 1.5f, z}, 90, look);
         TownTree(arena, {kFarBank - 2, z + 6.5f}, 1.7f, Rgb(0xb3a655));
     }
 }
@@ -64,9 +65,8 @@ void Canal(Arena& arena, const TownStyle& style) {
 // The long avenue beside the canal, in autumn, from the town gate to the terminus. Wagons stand to the left and the
 // right all the way, and half way along the tram yard opens to the east.
 void TramTerminus(Arena& arena) {
-    TownAir(arena);
-    arena.Sky.Zenith = Rgb(0x5e9cc0);
-    arena.Sky.Horizon = Rgb(0xf6dfae);
+    arena.Sky.Zenith = Rgb(0x429cd8);
+    arena.Sky.Horizon = Rgb(0xffe2a4);
     arena.Sky.ToSun = {-0.24f, 0.66f, -0.7f};
     const TownStyle style{.Walls = {Rgb(0xb5806a), Rgb(0xd9c9a6), Rgb(0x8fa39c), Rgb(0xc9a273), Rgb(0xa3766a)},
                           .MostStoreys = 2,

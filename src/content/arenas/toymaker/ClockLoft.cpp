@@ -36,7 +36,7 @@ void Shell(Arena& arena) {
                {{kChamber.Min.x, kChamber.Max.y}, {Drawers, Window, Window, Drawing}},
                {kChamber.Max, {Plain}},
                {{kChamber.Max.x, dialNorth}, {Open}},
-               {{kChamber.Max.x, dialSouth}, {Plain}},
+               {{kChamber.Max.x, dialSouth}, {Drawing}},
                {{kChamber.Max.x, kChamber.Min.y}, {Tools, Window, Window, Parcels}},
                {kChamber.Min, {Clocks}},
                {{kAttic.Max.x, kAttic.Min.y}, {Stove, Drawing, Clocks}}});
@@ -171,7 +171,7 @@ void Furniture(Arena& arena) {
 
 void ClockLoft(Arena& arena) {
     IndoorLight(arena, kToSun);
-    arena.Sky.SkyLight = Rgb(0xd2d0d8);
+    arena.Sky.SkyLight = Rgb(0xd4dcf4);
     Shell(arena);
     UpperWalls(arena);
     arena.At(Vec2(kChamber.Max.x, kChamber.Center().y), -90, [&] {

@@ -39,7 +39,10 @@ void GiantBear(Arena& arena, Vec2 spot, float yaw, float size, Color fur) {
 
 void GiantHorse(Arena& arena, Vec2 spot, float yaw, float size, Color coat) {
     GiantToy(arena, ToyHorse, spot, yaw, size, coat, {1.05f, 0.15f, 0.35f});
-    arena.At(spot, yaw, [&] { arena.SolidBox({0, 0.39f * size, 0}, Vec3(0.6f, 0.24f, 0.2f) * size); });
+    arena.At(spot, yaw, [&] {
+        arena.SolidBox({0, 0.39f * size, 0}, Vec3(0.6f, 0.24f, 0.2f) * size);
+        arena.BarrierBox({}, Vec3(1, 0.9f, 0.35f) * size);
+    });
 }
 
 void BlockPile(Arena& arena, Vec2 spot, float yaw) {

@@ -6,22 +6,23 @@
 #include "content/arenas/toymaker/Room.h"
 #include "content/arenas/toymaker/Toymaker.h"
 
-// A low drying room that opens into a whitewashed hall under glass, where toys are dipped in great vats. The
+// A low drying room that opens into a sunny hall under glass, where toys are dipped in great vats. The
 // south aisle is the gunner's line of fire; the racks and the counter cover the way round by the north.
 namespace stillpoint::arenas {
 namespace {
 
 constexpr RoomStyle kStyle{
-    .Plaster = Rgb(0xf8efd8), .Panelling = Rgb(0x6f8fb8), .Timber = Rgb(0x586a84), .Height = 4.4f};
-constexpr RoofStyle kRoof{.Boards = Rgb(0xf6eedc), .Timber = Rgb(0xb4c4d2), .Spacing = 1.7f};
+    .Plaster = Rgb(0xf0dca8), .Panelling = Rgb(0x5580a8), .Timber = Rgb(0x44587a), .Height = 4.4f};
+constexpr RoofStyle kRoof{.Boards = Rgb(0xe4c898), .Timber = Rgb(0x5f7fa0), .Spacing = 1.7f};
 constexpr Area kHall{{-19, -7.6f}, {-1.4f, 7.6f}};
 constexpr Area kDryingRoom{{-1.4f, -5}, {7.4f, 4}};
 constexpr float kDryingRoomHeight = 3.3f;
 
 void Shell(Arena& arena) {
     using enum Bay;
-    Floor(arena, kHall, {.Piece = {0.8f, 0.8f}, .Main = Rgb(0xc4b9a2), .Spread = 0.05f, .Joint = 0.025f});
-    Floor(arena, kDryingRoom, {.Piece = {0.3f, 1.8f}, .Main = Rgb(0xc2b092), .Shift = 0.5f, .Joint = 0.018f});
+    Floor(arena, kHall,
+          {.Piece = {0.8f, 0.8f}, .Main = Rgb(0xb8906c), .Other = Rgb(0xc4a078), .Spread = 0.05f, .Joint = 0.025f});
+    Floor(arena, kDryingRoom, {.Piece = {0.3f, 1.8f}, .Main = Rgb(0xa88660), .Shift = 0.5f, .Joint = 0.018f});
     RoomWalls(arena, kStyle,
               {{kHall.Min, {Plain, Window, Window, Paints, Door}},
                {{kHall.Min.x, kHall.Max.y}, {Paints, Window, Window, Window, Window, Tools}},
@@ -37,7 +38,7 @@ void Shell(Arena& arena) {
     TrussedRoof(arena, {kHall.Min, {kHall.Max.x, 0}}, kStyle.Height, 6.2f, "nnnnnn", kRoof);
     TrussedRoof(arena, {{kHall.Min.x, 0}, kHall.Max}, kStyle.Height, 6.2f, "n-nn-n", kRoof);
     arena.Model.Box({kHall.Center().x, kStyle.Height - 0.1f, 0}, {kHall.Size().x, 0.32f, 0.3f}, kStyle.Timber);
-    ViewOverTown(arena, kHall, 1);
+    ViewOverTown(arena, kHall, 2);
 }
 
 void Spill(Arena& arena, Vec2 spot, float radius, Color color) {

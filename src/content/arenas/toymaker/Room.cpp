@@ -112,16 +112,15 @@ void OpenPartition(Arena& arena, const RoomStyle& style, Vec2 from, Vec2 to, int
 
 void IndoorLight(Arena& arena, Vec3 toSun) {
     arena.Sky.ToSun = toSun;
-    arena.Sky.Sunlight = Rgb(0xffe6b4).Shaded(1.3f);
-    arena.Sky.SkyLight = Rgb(0xc4cadf);
-    arena.Sky.GroundLight = Rgb(0xd0c2b8);
-    arena.Sky.HazeEnd = 150;
+    arena.Sky.Sunlight = Rgb(0xffd488).Shaded(1.45f);
+    arena.Sky.SkyLight = Rgb(0xc4d0f4);
+    arena.Sky.GroundLight = Rgb(0xfce0c0);
 }
 
 void ViewOverTown(Arena& arena, Area room, int storeys) {
     const float street = -kStoreyHeight * static_cast<float>(storeys);
-    Skyline(arena, {.Around = room.Grown(6), .Ground = street, .Height = 6.5f});
-    Outskirts(arena, {room.Center(), room.Center() + 0.1f}, Rgb(0x9d9484), street);
+    Skyline(arena, {.Around = room.Grown(6), .Ground = street, .Height = 6.5f, .From = 120, .To = 420});
+    Outskirts(arena, {room.Center(), room.Center()}, kBackGardens.Shaded(0.85f), street);
 }
 
 } // namespace stillpoint::arenas

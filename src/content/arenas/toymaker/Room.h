@@ -35,7 +35,7 @@ void OpenPartition(Arena& arena, const RoomStyle& style, Vec2 from, Vec2 to, int
 /// The shade of a bright room, in which the sun paints patches.
 void IndoorLight(Arena& arena, Vec3 toSun);
 
-/// The roofs of the town, for a room that is `storeys` above the street.
+/// The roofs of the town, for a room that is `storeys` above the street and has no windows to the east.
 void ViewOverTown(Arena& arena, Area room, int storeys);
 
 /// Furnishes a bay of a wall that lies at z = 0 and faces +z.

@@ -12,11 +12,11 @@
 namespace stillpoint::arenas {
 namespace {
 
-constexpr RoomStyle kStyle{.Plaster = Rgb(0xf0dfcc),
-                           .Panelling = Rgb(0x8a6688),
+constexpr RoomStyle kStyle{.Plaster = Rgb(0xf0e2c4),
+                           .Panelling = Rgb(0x96564a),
                            .Timber = Rgb(0xe9dcc2),
                            .Height = 4.2f,
-                           .Stripe = Rgb(0xdfb4a8)};
+                           .Stripe = Rgb(0xb4ccc8)};
 constexpr Area kShop{{-15.2f, -7}, {3.6f, 8}};
 constexpr Area kBay{{-9.6f, 8}, {-3, 10.6f}};
 constexpr Area kPremises{kShop.Min, {kShop.Max.x, kBay.Max.y}};
@@ -26,7 +26,7 @@ constexpr Vec2 kMiddle{-5.8f, 0.4f};
 void Shell(Arena& arena) {
     using enum Bay;
     const Paving chequers{
-        .Piece = {0.94f, 0.94f}, .Main = Rgb(0xd9ceb8), .Other = Rgb(0x8fa39c), .Spread = 0.03f, .Joint = 0};
+        .Piece = {0.94f, 0.94f}, .Main = Rgb(0xd8c8a4), .Other = Rgb(0x84a094), .Spread = 0.03f, .Joint = 0};
     Floor(arena, kShop, chequers);
     Floor(arena, kBay, {.Piece = {0.3f, 1.3f}, .Main = kOak, .Shift = 0.5f});
     const auto [west, south] = std::pair(kShop.Min.x, kShop.Min.y);
@@ -44,7 +44,7 @@ void Shell(Arena& arena) {
                {{east, south + kCorner}, {Picture}},
                {{east - kCorner, south}, {Window, Window, Window, Window, Window}},
                {{west + kCorner, south}, {Window}}});
-    BeamedCeiling(arena, kPremises, kStyle.Height, {.Boards = Rgb(0xa9c2c8), .Timber = kStyle.Timber, .Spacing = 2.1f});
+    BeamedCeiling(arena, kPremises, kStyle.Height, {.Boards = Rgb(0x5c94a8), .Timber = kStyle.Timber, .Spacing = 2.1f});
 }
 
 void Street(Arena& arena) {
@@ -159,8 +159,7 @@ void Displays(Arena& arena) {
 
 void ToyShop(Arena& arena) {
     IndoorLight(arena, {-0.4f, 0.44f, -0.8f});
-    arena.Sky.SkyLight = Rgb(0xd8d2d6);
-    arena.Sky.GroundLight = Rgb(0xe6d6c0);
+    arena.Sky.SkyLight = Rgb(0xdcdcf0);
     Shell(arena);
     Street(arena);
     Roundabout(arena, {kBay.Center().x, 8.4f});

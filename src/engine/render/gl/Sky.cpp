@@ -35,11 +35,13 @@ bool InSight(const View& view, Vec3 direction, float radius) {
 
 Color SkyColor(const Environment& environment, Vec3 direction) {
     const float height = std::max(direction.y, 0.0f);
-    const Color plain = Mix(environment.Zenith, environment.Horizon, std::pow(1 - height, 3.6f));
+    // Half way between a blue zenith and a warm horizon lies grey, unless it is brightened.
+    const float low = std::pow(1 - height, 3.6f);
+    const Color plain = Mix(environment.Zenith, environment.Horizon, low).Shaded(1 + 0.45f * low * (1 - low));
     if (environment.SunSize <= 0) return plain;
     // The glow round the sun stops short of the horizon, where the sky must match the haze.
-    const float nearSun = std::pow(std::max(Dot(direction, Normalized(environment.ToSun)), 0.0f), 8.0f);
-    return Mix(plain, Mix(environment.Horizon, environment.Sunlight, 0.4f), 0.55f * nearSun * Clamp01(height * 5));
+    const float nearSun = std::pow(std::max(Dot(direction, Normalized(environment.ToSun)), 0.0f), 12.0f);
+    return Mix(plain, Mix(environment.Horizon, environment.SunDisc, 0.4f), 0.7f * nearSun * Clamp01(height * 5));
 }
 
 void AddDome(SoftShapes& shapes, const Environment& environment, const View& view) {
