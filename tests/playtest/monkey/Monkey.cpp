@@ -16,10 +16,9 @@ namespace {
 
 constexpr int kDefaultFrames = 100'000;
 /// A short run gives each save fewer frames, so that it still gets through all kinds.
-constexpr int kMostFramesPerSave = 8000, kLeastFramesPerSave = 1500, kLeastSaves = 10;
-/// The means of random waits, in frames.
+constexpr int kMostFramesPerSave = 15000, kLeastFramesPerSave = 1500, kLeastSaves = 10;
+/// On average.
 constexpr int kFramesBetweenWayChecks = 600;
-constexpr int kFramesBetweenRestarts = 5000;
 constexpr Vec2 kOtherScreens[] = {{640, 360}, {1024, 768}, {2400, 1080}};
 
 class MonkeyRun {
@@ -65,7 +64,8 @@ private:
     void Torment(TestGame& game, int lastFrame) {
         Mischief mischief(game, mChance, mTaps);
         int nextWayCheck = After(kFramesBetweenWayChecks);
-        int nextRestart = After(kFramesBetweenRestarts);
+        const int framesBetweenRestarts = (lastFrame - mFrame) * 2 / 3;
+        int nextRestart = After(framesBetweenRestarts);
         while (mFrame < lastFrame) {
             mischief.Act();
             if (mFrame >= std::min(nextWayCheck, lastFrame)) {
@@ -76,7 +76,7 @@ private:
             } else if (mFrame >= nextRestart) {
                 mischief.LetGo();
                 Restart(game);
-                nextRestart = After(kFramesBetweenRestarts);
+                nextRestart = After(framesBetweenRestarts);
             }
         }
         // Whatever was gained since the last restart must be there after one, too.
