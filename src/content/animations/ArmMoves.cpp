@@ -71,7 +71,7 @@ Clip Sway(const Hands& hands) {
 // Fists
 
 /// Rolled so that the player sees the back of the glove and the knuckles over it.
-constexpr Hand kGuard{{0.2f, -0.27f, 0.72f}, {-50, -30, 92}, {0.42f, -0.75f, -0.8f}};
+constexpr Hand kGuard{{0.185f, -0.285f, 0.74f}, {-50, -30, 92}, {0.42f, -0.75f, -0.8f}};
 
 Hands Fists() {
     return {kGuard, Mirrored({kGuard.Position + Vec3(0, 0.01f, 0.05f), kGuard.Angles, kGuard.ToElbow})};

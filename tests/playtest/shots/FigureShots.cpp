@@ -24,6 +24,10 @@ void TakeCloseUp(const Album& album, Stage& stage, const std::string& name, Vec3
     stage.Game.Step(2);
     player.Eye().SetPosition(eye);
     player.Eye().LookAt(subject);
+    // What turns toward the eye has to follow it there.
+    for (Canvas* canvas : Scene::Get().All<Canvas>()) {
+        if (canvas->InWorld) canvas->Owner().SetRotation(player.Eye().Rotation());
+    }
     album.Take(name);
 }
 

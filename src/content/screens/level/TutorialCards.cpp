@@ -9,12 +9,12 @@ namespace {
 /// A sign along the top, which leaves the view and the controls free.
 Object& AddCard(Object& root, std::string name, const std::string& picture, std::string title, std::string advice) {
     Object& card = AddGroup(root, std::move(name));
-    Object& sign = AddSurface(card, "Sign", At(anchor::kTop, {0, -104}, {620, 176}), Surface::Panel).Owner();
+    Object& sign = AddSurface(card, "Sign", At(anchor::kTop, {0, -98}, {560, 176}), Surface::Panel).Owner();
     sign.Add<Entrance>(Entrance::From{.Offset = {0, 50}});
-    AddImage(sign, "Picture", At(anchor::kLeft, {124, 2}, {180, 120}), "Tutorial/" + picture);
-    AddHeadline(sign, "Title", Stretched(232, 102, 36, 30), std::move(title), 34, kGold).Style.Horizontal =
+    AddImage(sign, "Picture", At(anchor::kLeft, {110, 2}, {156, 104}), "Tutorial/" + picture);
+    AddHeadline(sign, "Title", Stretched(204, 102, 32, 30), std::move(title), 34, kGold).Style.Horizontal =
         Align::Start;
-    AddParagraph(sign, "Text", Stretched(232, 34, 36, 76), std::move(advice), 24).Style.Horizontal = Align::Start;
+    AddParagraph(sign, "Text", Stretched(204, 34, 32, 76), std::move(advice), 24).Style.Horizontal = Align::Start;
     card.SetActive(false);
     return card;
 }

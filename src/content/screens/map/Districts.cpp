@@ -188,7 +188,8 @@ void Rooftops(Site& site) {
     PutTerrace(site, {60, 420}, {12, 8}, Rgb(0x9fb0bd));
     PutTerrace(site, {-280, 440}, {11, 9}, Rgb(0xa9b8a0));
     PutOnRoofs(site, Prop(ChimneyStack, 0.0f, 3, 1.6f, kRoofBrick), {{-400, 205}, {-10, 215}, {-340, 465}}, 1.5f);
-    PutOnRoofs(site, Prop(WaterTank, 1.1f, 1.9f, kOak), {{-430, 155}, {130, 390}}, 1.4f);
+    PutOnRoofs(site, Prop(WaterTank, 1.1f, 1.9f, kOak), {{-430, 155}}, 1.4f);
+    site.KeepFree({-140, 90}, {140, 70});
     site.Fill(Houses(2), Trees(), {4.05f, 8});
 }
 
@@ -201,7 +202,7 @@ void Harbour(Site& site) {
         return Prop([=](Arena& arena) {
             arena.Model.Box(kUp * -0.45f, {size.x, 0.8f, size.y}, kQuayStone.Shaded(0.8f));
             Pave(arena, {-size / 2.0f, size / 2.0f}, 0,
-                 {.Piece = {1.6f, 1.2f}, .Main = kQuayStone, .Shift = 0.5f, .Joint = 0.07f});
+                 {.Piece = {1.6f, 1.2f}, .Main = kQuayStone, .Shift = 0.5f, .Spread = 0.12f});
         });
     };
     constexpr float kAfloat = -kSeaLevel, kAshore = 0.8f;

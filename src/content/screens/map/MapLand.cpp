@@ -90,7 +90,7 @@ void AddMapLand(Object& content) {
                  18);
     }
     const Vec2 goal = MainPointPlace(kMainPoints - 1) + Vec2(20, 62);
-    AddImage(land, "Glow", At(anchor::kBottom, goal + Vec2(0, 64), {260, 260}), "Kit/Glow", kDeepTeal);
+    AddImage(land, "Glow", At(anchor::kBottom, goal + Vec2(0, 64), {260, 260}), "Kit/Glow", kCream);
     AddRays(land, At(anchor::kBottom, goal + Vec2(0, 64), {320, 320}));
     AddPiece(land, "Menu/IconTrophy", goal);
 }

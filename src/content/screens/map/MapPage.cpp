@@ -15,8 +15,8 @@ constexpr Vec2 kFace{0, 2};
 /// Fills in what main and branch points share, and returns the open look. `looks` begins the pictures' paths.
 Object& DressPoint(MapStop& stop, const std::string& looks, const std::string& label, const std::string& buttonName) {
     Object& point = stop.Owner();
-    stop.Selected = AddImage(point, "Selected", Centered(kFace, {116, 116}), "Map/Halo").Owner();
-    stop.Selected->Add<Spin>(40.0f);
+    stop.Selected = AddImage(point, "Selected", Centered(kFace, {230, 230}), "Kit/Glow", kGold).Owner();
+    AddImage(*stop.Selected, "Halo", Centered({0, 0}, {116, 116}), "Map/Halo").Owner().Add<Spin>(40.0f);
     stop.Selected->Add<Sway>(Sway::By{.Scale = 0.04f});
     Object& open = AddImage(point, "Open", Stretched(), looks + "Open").Owner();
     stop.BlackPoint = AddImage(point, "Locked", Stretched(), looks + "Locked").Owner();

@@ -62,7 +62,7 @@ Prop Court(Vec2 size, Color color, Color other) {
     return Prop([=](Arena& arena) {
         arena.Backdrop.Box({}, {size.x + 0.8f, 0.06f, size.y + 0.8f}, kGardenStone);
         Pave(arena, {-size / 2.0f, size / 2.0f}, 0.08f,
-             {.Piece = {2, 2}, .Main = color, .Other = other, .Spread = 0.02f, .Joint = 0});
+             {.Piece = {2, 2}, .Main = color, .Other = other, .Spread = 0.02f});
     });
 }
 
@@ -106,7 +106,7 @@ void PutRoom(Site& site, Vec2 center, const std::vector<Bay>& bays, int depth, C
     site.Put(Prop([&](Arena& arena) {
                  arena.Backdrop.Box({}, {2 * half.x + 1, 0.1f, 2 * half.y + 1}, kWalnut);
                  Pave(arena, {-half, half}, 0.1f,
-                      {.Piece = {4, 0.8f}, .Main = Rgb(0xad8058), .Shift = 0.4f, .Joint = 0.07f});
+                      {.Piece = {4, 0.8f}, .Main = Rgb(0xad8058), .Shift = 0.4f, .Spread = 0.12f});
              }),
              {center});
     std::vector<Prop> back;
@@ -123,7 +123,7 @@ void PutTerrace(Site& site, Vec2 center, Vec2 size, Color wall) {
     const Prop block([&](Arena& arena) {
         const Area roof{-size / 2.0f, size / 2.0f};
         arena.Model.Box(kUp * (-kRoofLevel / 2 - 0.1f), {size.x, kRoofLevel, size.y}, wall);
-        Pave(arena, roof, 0, {.Piece = {1.3f, 1.3f}, .Main = Rgb(0xb98a70), .Joint = 0.07f});
+        Pave(arena, roof, 0, {.Piece = {1.3f, 1.3f}, .Main = Rgb(0xb98a70), .Spread = 0.12f});
         const std::vector<Vec2> outline = roof.Outline();
         for (std::size_t i = 0; i < outline.size(); ++i) {
             arena.Along(outline[(i + 1) % outline.size()], outline[i], [&](float length) {

@@ -5,7 +5,7 @@
 namespace stillpoint::screens {
 namespace {
 
-constexpr float kRoadWidth = 46, kLaneWidth = 24, kKerbWidth = 5;
+constexpr float kRoadWidth = 46, kLaneWidth = 24, kKerbWidth = 5, kVerge = 20;
 constexpr float kRoadHeight = 0.3f;
 /// Keeps the road easy to follow through shadows and by night.
 constexpr float kRoadGlow = 0.35f;
@@ -39,6 +39,13 @@ Vec3 Edge(const std::vector<Waypoint>& path, std::size_t step, float aside, floa
 void Slab(MeshBuilder& m, const std::vector<Waypoint>& path, std::size_t step, Vec2 span, float lift, Paint paint) {
     m.Quad(Edge(path, step, span.x, lift), Edge(path, step + 1, span.x, lift), Edge(path, step + 1, span.y, lift),
            Edge(path, step, span.y, lift), paint);
+}
+
+bool IsOn(const std::vector<Waypoint>& road, Vec2 place, float margin) {
+    const float reach = kRoadWidth / 2 + margin;
+    return std::ranges::any_of(road, [&](const Waypoint& step) {
+        return std::abs(step.Place.y - place.y) < reach && Distance(step.Place, place) < reach;
+    });
 }
 
 } // namespace
@@ -140,7 +147,7 @@ void Site::Row(const std::vector<Prop>& props, const std::vector<Vec2>& path, fl
             const Vec2 place = Lerp(path[leg - 1], path[leg], along / Length(way));
             const Vec2 middle = place + Diorama::PlaceOf(kUp * (prop.Bounds().Max.y * scale / 2));
             const float margin = 0.4f * pitch * Diorama::kScale;
-            if (!IsOnRoad(OnMap(place), margin) && !IsOnRoad(OnMap(middle), margin)) Put(prop, {place, scale, turn});
+            if (!IsOn(Roads().front(), OnMap(place), margin) && !IsOn(Roads().front(), OnMap(middle), margin)) Put(prop, {place, scale, turn});
         }
         along -= Length(way);
     }
@@ -185,15 +192,6 @@ void Site::Add(const Prop& prop, const Mat4& pose) {
     mDiorama.Add(prop.Level, pose, false);
 }
 
-bool Site::IsOnRoad(Vec2 mapPlace, float margin) const {
-    const float reach = kRoadWidth / 2 + margin;
-    return std::ranges::any_of(Roads(), [&](const std::vector<Waypoint>& road) {
-        return std::ranges::any_of(road, [&](const Waypoint& step) {
-            return std::abs(step.Place.y - mapPlace.y) < reach && Distance(step.Place, mapPlace) < reach;
-        });
-    });
-}
-
 // Neither its ground nor what it hides may be the road's or another prop's.
 bool Site::Fits(const Prop& prop, const Mat4& pose) const {
     const Extent box = prop.Bounds();
@@ -208,7 +206,8 @@ bool Site::Fits(const Prop& prop, const Mat4& pose) const {
             return at.x > plot.Bounds.Min.x && at.x < plot.Bounds.Max.x && at.z > plot.Bounds.Min.z &&
                    at.z < plot.Bounds.Max.z;
         };
-        if (std::ranges::any_of(mTaken, covers) || IsOnRoad(place, 20)) return false;
+        const auto passes = [&](const std::vector<Waypoint>& road) { return IsOn(road, place, kVerge); };
+        if (std::ranges::any_of(mTaken, covers) || std::ranges::any_of(Roads(), passes)) return false;
     }
     return true;
 }

@@ -79,7 +79,6 @@ private:
     Vec2 OnMap(Vec2 place) const { return place + Vec2(0, mBottom); }
     Mat4 PoseOf(const Stand& stand) const;
     void Add(const Prop& prop, const Mat4& pose);
-    bool IsOnRoad(Vec2 mapPlace, float margin) const;
     bool Fits(const Prop& prop, const Mat4& pose) const;
 
     Diorama& mDiorama;
