@@ -13,10 +13,18 @@ template <class Value>
 struct Sheet {
     static constexpr float kNothing = std::numeric_limits<float>::max();
 
-    int Width;
-    int Height;
+    int Width = 0;
+    int Height = 0;
     std::vector<float> Depth = std::vector<float>(Width * Height, kNothing);
     std::vector<Value> Values = std::vector<Value>(Width * Height);
+
+    /// Empties it for a drawing of another size, keeping its memory.
+    void Clear(int width, int height) {
+        Width = width;
+        Height = height;
+        Depth.assign(width * height, kNothing);
+        Values.assign(width * height, {});
+    }
 
     /// The corners are (column, row, depth). A triangle that runs anticlockwise faces away and is left out.
     void Fill(Vec3 a, Vec3 b, Vec3 c, Value value) {

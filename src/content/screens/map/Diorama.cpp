@@ -2,8 +2,6 @@
 
 #include <future>
 
-#include "content/models/Sheet.h"
-
 namespace stillpoint::screens {
 namespace {
 
@@ -20,29 +18,26 @@ constexpr Vec3 kDayShade{0.64f, 0.67f, 0.8f}, kSunlight{0.58f, 0.48f, 0.24f};
 constexpr Vec3 kNightShade{0.38f, 0.42f, 0.64f}, kMoonlight{0.22f, 0.27f, 0.28f};
 constexpr Vec3 kLamplight{0.8f, 0.55f, 0.05f};
 
-/// Of a box of the model once `project` has taken its corners elsewhere.
-template <class Projection>
-Extent Projected(const Extent& box, Projection project) {
-    Extent projected;
-    for (const float x : {box.Min.x, box.Max.x}) {
-        for (const float y : {box.Min.y, box.Max.y}) {
-            for (const float z : {box.Min.z, box.Max.z}) projected.Include(project(Vec3(x, y, z)));
-        }
-    }
-    return projected;
+/// The matrix that does what `project` does, which must keep straight lines straight and parallel ones parallel.
+Mat4 MatrixOf(const std::function<Vec3(Vec3)>& project) {
+    const Vec3 origin = project(Vec3(0));
+    // Measured over a long way, so that rounding does not shift one tile against the next.
+    constexpr float kSpan = 512;
+    const auto axis = [&](Vec3 direction) { return Vec4((project(direction * kSpan) - origin) / kSpan, 0); };
+    return {axis(kRight), axis(kUp), axis(kForward), Vec4(origin, 1)};
 }
 
-/// Fills the piece's triangles in where `project` takes them. `value` is asked for those that may show.
-template <class Value, class Projection, class ValueOf>
-void DrawPiece(Sheet<Value>& sheet, const Piece& piece, Projection project, ValueOf value) {
+/// Fills the piece's triangles in where `projection` takes them. `value` is asked for those that may show.
+template <class Value, class ValueOf>
+void DrawPiece(Sheet<Value>& sheet, const Piece& piece, const Mat4& projection, ValueOf value) {
     const auto misses = [&](Vec3 low, Vec3 high) {
         return high.x < 0 || high.y < 0 || low.x > sheet.Width || low.y > sheet.Height;
     };
-    if (const Extent seen = Projected(piece.Bounds, project); misses(seen.Min, seen.Max)) return;
+    if (const Extent seen = piece.Bounds.Transformed(projection); misses(seen.Min, seen.Max)) return;
     const Mesh& mesh = *piece.Shape;
+    const Mat4 toSheet = projection * piece.Pose;
     std::vector<Vec3> corners(mesh.Vertices.size());
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        corners[i] = project(TransformPoint(piece.Pose, mesh.Vertices[i].Position));
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = TransformPoint(toSheet, mesh.Vertices[i].Position);
     for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
         const Vec3 a = corners[mesh.Indices[i]], b = corners[mesh.Indices[i + 1]], c = corners[mesh.Indices[i + 2]];
         if (Cross(b - a, c - a).z <= 0 || misses(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
@@ -53,7 +48,7 @@ void DrawPiece(Sheet<Value>& sheet, const Piece& piece, Projection project, Valu
 /// The model as the sun sees it, laid out on the ground.
 class Shadows {
 public:
-    Shadows(const std::vector<Piece>& pieces, const Rect& view) {
+    Shadows(Sheet<char>& sheet, const std::vector<Piece>& pieces, const Rect& view) : mSheet(sheet) {
         Extent reach;
         for (const float height : {0.0f, kHighestShadow}) {
             for (const Vec2& corner : {Vec2(view.X, view.Y), view.Max()})
@@ -61,11 +56,10 @@ public:
         }
         mOrigin = Vec3(glm::floor(Vec2(reach.Min)) - kRim, 0);
         const Vec2 size = Vec2(reach.Size()) + 2 * kRim + 1.0f;
-        mSheet = {static_cast<int>(size.x), static_cast<int>(size.y)};
+        mSheet.Clear(static_cast<int>(size.x), static_cast<int>(size.y));
+        const Mat4 projection = MatrixOf([this](Vec3 point) { return Project(point); });
         for (const Piece& piece : pieces) {
-            if (piece.CastsShadow)
-                DrawPiece(
-                    mSheet, piece, [this](Vec3 point) { return Project(point); }, [](const Vertex&) { return '\0'; });
+            if (piece.CastsShadow) DrawPiece(mSheet, piece, projection, [](const Vertex&) { return '\0'; });
         }
     }
 
@@ -92,8 +86,8 @@ private:
         return Vec3(ground.x * kDensity, -ground.z * kDensity, -point.y) - mOrigin;
     }
 
+    Sheet<char>& mSheet;
     Vec3 mOrigin{0};
-    Sheet<char> mSheet{0, 0};
 };
 
 /// What it takes to light a triangle.
@@ -145,13 +139,13 @@ private:
 /// it lies, which along one line of sight is as good as a distance.
 class Sketch {
 public:
-    Sketch(const std::vector<Piece>& pieces, const Rect& view, int width, int height)
-        : mCorner(view.X, view.Max().y), mPixelSize(view.Size() / Vec2(width, -height)), mSheet{2 * width, 2 * height} {
-        const auto project = [&, perUnit = 2.0f / mPixelSize](Vec3 point) {
-            return Vec3((Diorama::PlaceOf(point) - mCorner) * perUnit, -point.y);
-        };
+    Sketch(Sheet<int>& sheet, const std::vector<Piece>& pieces, const Rect& view, int width, int height)
+        : mCorner(view.X, view.Max().y), mPixelSize(view.Size() / Vec2(width, -height)), mSheet(sheet) {
+        mSheet.Clear(2 * width, 2 * height);
+        const Mat4 projection = MatrixOf(
+            [this](Vec3 point) { return Vec3((Diorama::PlaceOf(point) - mCorner) * 2.0f / mPixelSize, -point.y); });
         for (const Piece& piece : pieces) {
-            DrawPiece(mSheet, piece, project, [&](const Vertex& vertex) {
+            DrawPiece(mSheet, piece, projection, [&](const Vertex& vertex) {
                 mFacets.push_back(FacetOf(vertex, piece.Pose));
                 return static_cast<int>(mFacets.size()) - 1;
             });
@@ -179,7 +173,7 @@ private:
     static constexpr int kNoFacet = 0;
 
     Vec2 mCorner, mPixelSize;
-    Sheet<int> mSheet;
+    Sheet<int>& mSheet;
     std::vector<Facet> mFacets = std::vector<Facet>(kNoFacet + 1);
 };
 
@@ -201,11 +195,11 @@ void Diorama::AddLamp(Vec3 point, float radius) {
     mLamps.push_back({point, radius});
 }
 
-Bitmap Diorama::Draw(const Rect& view, float scale) const {
+Bitmap Diorama::Draw(const Rect& view, float scale) {
     Bitmap bitmap{static_cast<int>(std::ceil(view.Width * scale)), static_cast<int>(std::ceil(view.Height * scale))};
     bitmap.Pixels.assign(bitmap.Width * bitmap.Height * 4, 255);
-    auto casting = std::async(std::launch::async, [&] { return Shadows(mPieces, view); });
-    const Sketch sketch(mPieces, view, bitmap.Width, bitmap.Height);
+    auto casting = std::async(std::launch::async, [&] { return Shadows(mShadowSamples, mPieces, view); });
+    const Sketch sketch(mSamples, mPieces, view, bitmap.Width, bitmap.Height);
     const Shadows shadows = casting.get();
 
     const auto colorRows = [&](int first) {

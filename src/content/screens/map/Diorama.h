@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/models/Sheet.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Bitmap.h"
@@ -28,7 +29,7 @@ public:
     void AddLamp(Vec3 point, float radius);
 
     /// `scale` is pixels to a design unit.
-    Bitmap Draw(const Rect& view, float scale) const;
+    Bitmap Draw(const Rect& view, float scale);
 
     struct Piece {
         SharedMesh Shape;
@@ -46,6 +47,9 @@ private:
     std::function<float(float)> mNightAt;
     std::vector<Piece> mPieces;
     std::vector<Lamp> mLamps;
+    /// Kept from one drawing to the next, since fresh memory costs as much as the drawing.
+    models::Sheet<int> mSamples;
+    models::Sheet<char> mShadowSamples;
 };
 
 } // namespace stillpoint::screens

@@ -100,7 +100,7 @@ void Streets(Site& site) {
     site.Put(Prop(MarketStall, 0.0f, kPaintTeal), {{85, 118}, 1.7f});
     site.Put(Prop(PosterColumn), {{-130, 290}, 1.5f});
     site.Put(Prop(TramCar, 0.0f, kPaintTeal), {{-250, 225}, 1.3f, 50});
-    PutLamps(site, {{-120, 140}, {-350, 130}, {-60, 290}});
+    PutLamps(site, {{-360, 330}, {-60, 290}});
     site.Fill(Houses(2), Trees(), kStreetPitch);
 }
 

@@ -147,7 +147,8 @@ void Site::Row(const std::vector<Prop>& props, const std::vector<Vec2>& path, fl
             const Vec2 place = Lerp(path[leg - 1], path[leg], along / Length(way));
             const Vec2 middle = place + Diorama::PlaceOf(kUp * (prop.Bounds().Max.y * scale / 2));
             const float margin = 0.4f * pitch * Diorama::kScale;
-            if (!IsOn(Roads().front(), OnMap(place), margin) && !IsOn(Roads().front(), OnMap(middle), margin)) Put(prop, {place, scale, turn});
+            if (!IsOn(Roads().front(), OnMap(place), margin) && !IsOn(Roads().front(), OnMap(middle), margin))
+                Put(prop, {place, scale, turn});
         }
         along -= Length(way);
     }
@@ -199,7 +200,7 @@ bool Site::Fits(const Prop& prop, const Mat4& pose) const {
     for (const Vec3& point : {foot + half, foot - half, foot + half * Vec3(-1, 0, 1), foot + half * Vec3(1, 0, -1),
                               foot, foot + kUp * (0.8f * box.Max.y)}) {
         const Vec2 place = Diorama::PlaceOf(TransformPoint(pose, point));
-        if (place.y < BorderAt(mBottom, place.x) + 24 || place.y > BorderAt(mTop, place.x) - (point.y > 0 ? 0 : 30))
+        if (place.y < BorderAt(mBottom, place.x) + 34 || place.y > BorderAt(mTop, place.x) - (point.y > 0 ? 0 : 44))
             return false;
         const auto covers = [&](const Plot& plot) {
             const Vec3 at = TransformPoint(plot.ToLocal, Diorama::PointAt(place));
