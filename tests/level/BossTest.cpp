@@ -36,16 +36,16 @@ TEST_F(Boss, TheRayGoesOutWithTheBoss) {
     EXPECT_FALSE(IsRayOn());
 }
 
-TEST_F(Boss, HerHitPointsStayBelowTheGoalHoweverNearSheIs) {
+TEST_F(Boss, HerHitPointsStayBelowTheTimerHoweverNearSheIs) {
     Play({{"Girl", {0, 0, 25}}}, "Boss1:5");
     const Object& display = *Nth<EnemyGirl>().Canvas->Children().at(0);
-    const float goalBottom = HUDCanvas::instance->Boss1Desc->Get<Widget>()->ScreenRect().Y;
+    const float timerBottom = HUDCanvas::instance->CountdownModeTimer->Get<Widget>()->ScreenRect().Y;
     for (const float distance : {25.0f, 15.0f, 8.0f, 1.8f}) {
         ASSERT_TRUE(Hands.WalkTo({0, 0, 25}, distance + 0.1f));
         const auto place = Hero().MainCamera->ToScreen(display.Position(), Game.Device.Size);
         ASSERT_TRUE(place);
         EXPECT_GT(place->y, Game.Device.Size.y / 2 + 60) << "clear of the crosshair from " << distance;
-        EXPECT_LT(place->y, goalBottom - 25) << distance;
+        EXPECT_LT(place->y, timerBottom - 25) << distance;
     }
 }
 

@@ -13,7 +13,7 @@ constexpr float kScale = 0.016f;
 /// From nearer than this it grows no larger on the screen.
 constexpr float kLargestFrom = 16;
 /// Degrees above the middle of the view. The survival time is just beyond.
-constexpr float kHighestInView = 20.5f;
+constexpr float kHighestInView = 19.3f;
 /// How far it floats in front of the boss's axis, clear of her pedestal, and how near it may come to the eye.
 constexpr float kClearance = 1.7f;
 constexpr float kNearest = 0.15f;

@@ -48,7 +48,7 @@ Object& AddGoal(Object& display, std::string name, const char* icon, std::string
 }
 
 void AddModeDisplays(HUDCanvas& hud, Object& display) {
-    Object& timer = AddGroup(display, "CountdownModeTimer", At(anchor::kTop, {0, -98}, {260, 50}));
+    Object& timer = AddGroup(display, "CountdownModeTimer", At(anchor::kTop, {0, -90}, {260, 50}));
     hud.CountdownModeTimerText = AddHeadline(timer, "Text", Stretched(), "00:00", kTitleSize, kGold);
     timer.SetActive(false);
     hud.CountdownModeTimer = timer;
