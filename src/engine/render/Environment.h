@@ -27,8 +27,8 @@ public:
     float SunSize = 5;
 
     /// The light in the shade: from the sky on what faces up, and from the ground on what faces down.
-    Color SkyLight = Rgb(0xa0b8e8);
-    Color GroundLight = Rgb(0xc4b4b8);
+    Color SkyLight = Rgb(0xa4bcec);
+    Color GroundLight = Rgb(0xd8c4c0);
 
     /// The haze begins at one distance and hides nearly all at the other.
     float HazeStart = 26;

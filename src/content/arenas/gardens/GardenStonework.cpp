@@ -63,8 +63,8 @@ void Trellis(Arena& arena, float x, float height, Color wall, Color petals) {
 
 void GardenAir(Arena& arena) {
     arena.Sky.Sunlight = Rgb(0xffcc68).Shaded(1.14f);
-    arena.Sky.SkyLight = Rgb(0xa0b8e8);
-    arena.Sky.GroundLight = Rgb(0xc8bcbc);
+    arena.Sky.SkyLight = Rgb(0xa4bcec);
+    arena.Sky.GroundLight = Rgb(0xdcccc4);
 }
 
 void GardenWall(Arena& arena, const std::vector<Vec2>& path, Color color, Color petals, float height) {

@@ -37,7 +37,7 @@ void TramShed(Arena& arena, Vec2 spot, float yaw, float width, Color brick) {
         arena.BackstopHouse(kForward * (-kDepth / 2), {width, kEaves, kDepth}, rise);
         model.MirrorX([&] {
             model.Beam({half + 0.3f, kEaves, 0.3f - kDepth / 2}, {-0.05f, kEaves + rise + 0.15f, 0.3f - kDepth / 2},
-                       {kDepth, 0.25f}, kSlate);
+                       {kDepth + 0.06f, 0.25f}, kSlate);
         });
         model.Box({0, kEaves - 0.2f, 0.05f}, {width + 0.06f, 0.28f, 0.3f}, kTownCream);
         const auto pilaster = [&](float x) {

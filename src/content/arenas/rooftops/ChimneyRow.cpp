@@ -48,7 +48,7 @@ void Dovecote(Arena& arena, Vec2 spot) {
         model.Cylinder(kUp * 1.1f, 0.62f, 1.2f, kTownCream, 6);
         model.Lathe(kUp * 2.3f, {{0.9f, 0}, {0.35f, 0.4f}, {0, 1}}, kShutters, 6);
         for (const float y : {1.1f, 1.7f}) {
-            model.Cylinder(kUp * y, 0.85f, 0.05f, kOak, 6);
+            model.Cylinder(kUp * (y - 0.02f), 0.85f, 0.07f, kOak, 6);
             model.Around(kUp, 6, [&] { WallArch(model, {0, y + 0.08f, 0.63f}, {0.22f, 0.32f}, kWalnut); });
         }
         arena.SolidCylinder(kUp * 1.1f, 0.6f, 1.2f);

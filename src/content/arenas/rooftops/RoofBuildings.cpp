@@ -10,7 +10,7 @@ void RoofEdge(Arena& arena, const std::vector<Vec2>& path, float height, Color c
               const std::function<void(float length)>& infill) {
     MeshBuilder& model = arena.Model;
     const auto pier = [&](Vec3 base) {
-        model.Box(base + kUp * (height / 2), {0.44f, height + 0.2f, 0.44f}, color.Shaded(0.93f));
+        model.Box(base + kUp * (height / 2), {0.47f, height + 0.2f, 0.47f}, color.Shaded(0.93f));
         model.TaperedBox(base + kUp * (height + 0.1f), Vec2(0.64f), Vec2(0.3f), 0.14f, kRoofCoping);
     };
     for (const Vec2& corner : path) pier(Raised(corner));

@@ -115,7 +115,7 @@ void Crossroads(Arena& arena) {
     Barrow(arena, {0.4f, 21.6f}, -25, 0.58f, kPaintOchre);
     PosterColumn(arena, {-5, 21.6f});
     FlowerTrough(arena, {3.05f, 18.2f}, 90);
-    ParkBench(arena, {-7.2f, 17.5f}, 90);
+    ParkBench(arena, {-7.05f, 17.5f}, 90);
 
     // The crossing
     TramRails(arena, {{-17, 26.2f}, {15, 26.2f}});

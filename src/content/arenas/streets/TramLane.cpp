@@ -54,7 +54,7 @@ void TramLane(Arena& arena) {
     ParasolTable(arena, {-8.6f, -10.2f}, kPaintTeal);
     ParasolTable(arena, {-13.2f, -10.4f}, kPaintOchre);
     TownTree(arena, {-5.6f, -7}, 1.2f);
-    ParkBench(arena, {5.7f, -4}, -90);
+    ParkBench(arena, {5.55f, -4}, -90);
 }
 
 } // namespace stillpoint::arenas
