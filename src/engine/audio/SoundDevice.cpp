@@ -30,6 +30,7 @@ struct Voice {
     Ref<const AudioSource> Source;
     std::uint32_t PlayCount;
     ALuint Handle;
+    const SoundClip* Clip;
     bool Held = true;
 };
 
@@ -90,6 +91,15 @@ struct SoundDevice::Mixer {
         return buffer;
     }
 
+    /// A buffer is a second copy of its clip, and quickly made again.
+    void ReleaseUnusedBuffers() {
+        std::erase_if(Buffers, [this](const auto& entry) {
+            if (std::ranges::count(Voices, entry.first.get(), &Voice::Clip) > 0) return false;
+            alDeleteBuffers(1, &entry.second);
+            return true;
+        });
+    }
+
     ALCdevice* Device = nullptr;
     ALCcontext* Context = nullptr;
     std::map<std::shared_ptr<const SoundClip>, ALuint> Buffers;
@@ -100,6 +110,8 @@ SoundDevice::SoundDevice(Output output) {
     auto mixer = std::make_unique<Mixer>();
     // Filtering for headphones would colour the music and the interface too.
     std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    // No effects are used, and every voice would set memory aside for them.
+    attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
     if (output == Output::Loopback) {
         mixer->Device = alcLoopbackOpenDeviceSOFT(nullptr);
         attributes.insert(attributes.end(), {ALC_FREQUENCY, SoundClip::kSampleRate, ALC_FORMAT_CHANNELS_SOFT,
@@ -131,6 +143,8 @@ void SoundDevice::Update() {
         if (std::ranges::none_of(mMixer->Voices, playsIt)) StartVoice(*source);
     }
 
+    mMixer->ReleaseUnusedBuffers();
+
     const std::vector<AudioListener*> listeners = scene.Running<AudioListener>();
     for (Voice& voice : mMixer->Voices) {
         Tune(voice.Handle, *voice.Source, listeners.empty() ? nullptr : listeners.back());
@@ -154,7 +168,7 @@ void SoundDevice::StartVoice(const AudioSource& source) {
     alSourcei(handle, AL_BUFFER, static_cast<ALint>(mMixer->BufferOf(source.mPlayingClip)));
     // A delay seldom ends on a frame, and skipping that little would cost the sound its attack.
     if (source.mPosition > Time::kLongestFrame) alSourcef(handle, AL_SEC_OFFSET, static_cast<float>(source.mPosition));
-    mMixer->Voices.push_back({source, source.mPlayCount, handle});
+    mMixer->Voices.push_back({source, source.mPlayCount, handle, source.mPlayingClip.get()});
 }
 
 std::vector<SoundDevice::StereoSample> SoundDevice::Render(float seconds) {

@@ -34,7 +34,7 @@ struct Vertex {
     Vec3 Position;
     std::array<std::int8_t, 4> PackedNormal{};
     std::array<std::uint8_t, 4> PackedTint{};
-    std::array<std::uint8_t, 4> PackedFinish{}; // Glow, shine, and a tile's rim along x and z.
+    std::array<std::uint8_t, 4> PackedFinish{}; // Glow, shine, and a tile's rim along its two sides.
 
     Vertex() = default;
     Vertex(Vec3 position, Vec3 normal, const Paint& paint);

@@ -65,11 +65,13 @@ void MeshBuilder::Tile(Vec3 center, Vec2 size, Paint paint) {
     Quad(center - x - z, center - x + z, center + x + z, center + x - z, paint);
 }
 
-void MeshBuilder::RimmedTile(Vec3 center, Vec2 size, float rim, Paint paint) {
+void MeshBuilder::RimmedQuad(const std::array<Vec3, 4>& corners, float rim, Paint paint) {
     constexpr Vec2 kSides[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     const std::size_t first = mMesh.Vertices.size();
-    Tile(center, size, paint);
-    if (rim <= 0 || mMesh.Vertices.size() != first + 4) return;
+    AddFace(corners.data(), corners.size(), paint);
+    if (rim <= 0 || mMesh.Vertices.size() != first + corners.size()) return;
+    const auto& [a, b, c, d] = corners;
+    const Vec2 size = Vec2(Distance(a + b, c + d), Distance(a + d, b + c)) / 2.0f;
     const Vec2 share = rim / glm::max(size / 2.0f - rim, rim);
     for (int i = 0; i < 4; ++i) mMesh.Vertices[first + i].SetRim(share * kSides[mFrames.back().IsMirrored ? 3 - i : i]);
 }

@@ -84,8 +84,8 @@ public:
     void Face(const std::vector<Vec3>& corners, Paint paint);
     /// A level rectangle of size (x, z) that faces up: a plank, a paving stone. 2 triangles.
     void Tile(Vec3 center, Vec2 size, Paint paint);
-    /// A tile whose outermost `rim` is darker, at no cost in triangles. Overlapping rims make the joints of a paving.
-    void RimmedTile(Vec3 center, Vec2 size, float rim, Paint paint);
+    /// A quad whose outermost `rim` is darker, at no cost in triangles. Overlapping rims make the joints of a paving.
+    void RimmedQuad(const std::array<Vec3, 4>& corners, float rim, Paint paint);
 
     // Whole meshes
 

@@ -7,7 +7,6 @@ namespace {
 
 /// Deep enough that a body placed a little under the surface is pushed out upward.
 constexpr float kFloorThickness = 2;
-/// Neighbouring pieces overlap in their joint, where one lies this much under the other.
 constexpr float kPieceStep = 0.0002f;
 /// The ground where no piece is laid is as dark as the joints.
 constexpr float kBareShade = 0.68f;
@@ -29,6 +28,10 @@ void OnSlope(Arena& arena, Vec2 foot, Vec2 head, float width, float height, cons
 
 } // namespace
 
+float PieceDepth(int row, int index) {
+    return kPieceStep * static_cast<float>(index % 2 * 2 + row % 2);
+}
+
 void Pave(Arena& arena, Area area, float height, const Paving& paving) {
     // Rows run the long way of a piece.
     const int along = paving.Piece.x >= paving.Piece.y ? 0 : 1;
@@ -36,12 +39,11 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
     const int rows = std::max(1, static_cast<int>(std::lround(area.Size()[across] / paving.Piece[across])));
     const float rowWidth = area.Size()[across] / static_cast<float>(rows);
     const float length = paving.Piece[along];
-    const float step = paving.Joint > 0 ? kPieceStep : 0;
     // A stretch of a row without pieces.
     std::optional<Area> bare;
     const auto endBare = [&] {
         if (bare && paving.Joint > 0)
-            arena.Backdrop.Tile(Raised(bare->Center(), height - 4 * step), bare->Size(),
+            arena.Backdrop.Tile(Raised(bare->Center(), height - 4 * kPieceStep), bare->Size(),
                                 paving.Main.Shaded(kBareShade));
         bare.reset();
     };
@@ -56,7 +58,6 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
             piece.Max[along] = std::min(start + length, area.Max[along]);
             const Area grown = piece.Grown(paving.Joint / 2);
             const Area laid{glm::max(grown.Min, area.Min), glm::min(grown.Max, area.Max)};
-            const Vec3 middle = Raised(laid.Center(), height - step * static_cast<float>(index % 2 * 2 + row % 2));
             if (piece.Size()[along] <= paving.Joint || (paving.Covers && !paving.Covers(piece.Center()))) {
                 if (!bare) bare = laid;
                 bare->Max = laid.Max;
@@ -64,7 +65,10 @@ void Pave(Arena& arena, Area area, float height, const Paving& paving) {
             }
             endBare();
             const Color color = index % 2 ? paving.Other.value_or(paving.Main) : paving.Main;
-            arena.Backdrop.RimmedTile(middle, laid.Size(), paving.Joint, arena.Vary(color, paving.Spread));
+            const float top = paving.Joint > 0 ? height - PieceDepth(row, index) : height;
+            const std::vector<Vec2> at = laid.Outline();
+            arena.Backdrop.RimmedQuad({Raised(at[0], top), Raised(at[1], top), Raised(at[2], top), Raised(at[3], top)},
+                                      paving.Joint, arena.Vary(color, paving.Spread));
         }
         endBare();
     }

@@ -24,6 +24,9 @@ struct Paving {
     std::function<bool(Vec2)> Covers;
 };
 
+/// Neighbouring pieces overlap in their joint, so each is sunk by a hair's breadth that differs from theirs.
+float PieceDepth(int row, int index);
+
 /// Only the look of a level surface.
 void Pave(Arena& arena, Area area, float height, const Paving& paving);
 

@@ -1,6 +1,7 @@
 #include "content/arenas/kit/Roads.h"
 
 #include "content/arenas/kit/Ground.h"
+#include "content/arenas/kit/Ground.h"
 #include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {
@@ -112,24 +113,35 @@ void RingedFloor(Arena& arena, Area area, Vec2 center, const std::function<Color
     // Every ring has a whole number of stones to each hour of a dial, so that patterns come out even.
     constexpr float kHours = 12;
 
-    const auto point = [&](float radius, float angle) {
-        return glm::clamp(center + Vec2(std::sin(angle), std::cos(angle)) * radius, area.Min, area.Max);
-    };
-    for (float inner = 0; inner < Length(area.Size()); inner += kRing) {
-        const float middle = inner + kRing / 2, from = inner + kJoint, to = inner + kRing - kJoint;
+    for (int ring = 0; ring * kRing < Length(area.Size()); ++ring) {
+        const float inner = ring * kRing, middle = inner + kRing / 2;
         const float count = kHours * std::max(1.0f, std::round(2 * kPi * middle / kStone / kHours));
-        const float half = kPi / count - kJoint / middle;
-        for (float stone = 0; stone < count; ++stone) {
+        const float half = kPi / count + kJoint / middle;
+        // A stone's straight outer side must reach the next ring all along.
+        const float from = std::max(inner - kJoint, kJoint / 10), to = (inner + kRing + kJoint) / std::cos(half);
+        for (int stone = 0; stone < count; ++stone) {
             const float angle = 2 * kPi * stone / count;
+            const auto point = [&](float radius, float aside) {
+                const Vec2 outward(std::sin(angle + aside), std::cos(angle + aside));
+                return glm::clamp(center + outward * radius, area.Min, area.Max);
+            };
             // Stones across the edge are cut to it.
             const Vec2 spot = center + Vec2(std::sin(angle), std::cos(angle)) * middle;
-            if (Distance(spot, point(middle, angle)) > kRing / 2) continue;
-            arena.Backdrop.Quad(Raised(point(from, angle - half)), Raised(point(to, angle - half)),
-                                Raised(point(to, angle + half)), Raised(point(from, angle + half)),
-                                arena.Vary(colorAt(middle, Degrees(angle)), 0.05f));
+            if (Distance(spot, point(middle, 0)) > kRing / 2) continue;
+            const float top = -PieceDepth(stone, ring);
+            arena.Backdrop.RimmedQuad({Raised(point(from, -half), top), Raised(point(to, -half), top),
+                                       Raised(point(to, half), top), Raised(point(from, half), top)},
+                                      2 * kJoint, arena.Vary(colorAt(middle, Degrees(angle)), 0.05f));
         }
     }
-    arena.Backdrop.Tile(Raised(area.Center(), -0.015f), area.Size(), kTownStone.Shaded(0.66f));
+    // Bare ground shows where the stones end short of the edge.
+    const std::vector<Vec2> edge = area.Outline(), paved = area.Grown(-kStone).Outline();
+    for (std::size_t i = 0; i < edge.size(); ++i) {
+        constexpr float kBelow = -0.015f;
+        const std::size_t next = (i + 1) % edge.size();
+        arena.Backdrop.Quad(Raised(edge[i], kBelow), Raised(edge[next], kBelow), Raised(paved[next], kBelow),
+                            Raised(paved[i], kBelow), kTownStone.Shaded(0.66f));
+    }
     Outskirts(arena, area, kBackGardens);
     arena.SolidBox(Raised(area.Center(), -2), Raised(area.Size(), 2));
 }

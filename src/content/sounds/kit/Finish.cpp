@@ -55,6 +55,7 @@ SoundClip OneShot(Signal signal, Loudness loudness) {
     SetLoudness(signal.HighPass(kRumbleHz), loudness);
     const float silence = kSilence * signal.Peak();
     while (std::abs(signal.Samples.back()) < silence) signal.Samples.pop_back();
+    signal.Samples.shrink_to_fit();
     return {std::move(signal.Fade(0.001f, 0.03f).Samples)};
 }
 
