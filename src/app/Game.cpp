@@ -3,7 +3,10 @@
 #include "app/SettingsFile.h"
 #include "app/StepOrder.h"
 #include "content/Content.h"
+#include "content/sounds/Sounds.h"
 #include "engine/Host.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/ui/DrawList.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
@@ -34,5 +37,10 @@ Game::Game(const GameSetup& setup)
 }
 
 Game::~Game() = default;
+
+void Game::PrepareFirstFrame() {
+    BuildScreenDrawList();
+    Catalogue::Get().Load<SoundClip>(sounds::kMenuMusic);
+}
 
 } // namespace stillpoint

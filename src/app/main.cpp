@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <future>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -27,19 +29,26 @@ std::string ChooseSaveFile(const Options& options) {
 }
 
 void Play(const Options& options) {
-    DeviceWindow window(options.Width, options.Height, DeviceWindow::Kind::OnDisplay);
+    const GameSetup setup{
+        .Seed = std::random_device()(), .SaveFile = ChooseSaveFile(options), .SettingsFile = options.SettingsFile};
     DeviceHost host({options.Width, options.Height});
+    std::optional<Game> game;
+    // Starting OpenGL takes longer than all else together, so the game is made meanwhile.
+    std::future<void> making = std::async(std::launch::async, [&] {
+        game.emplace(setup);
+        Game::PrepareFirstFrame();
+    });
+    DeviceWindow window(options.Width, options.Height, DeviceWindow::Kind::OnDisplay);
     Renderer renderer(options.Width, options.Height);
-    Game game(
-        {.Seed = std::random_device()(), .SaveFile = ChooseSaveFile(options), .SettingsFile = options.SettingsFile});
     SoundDevice sound;
+    making.get();
 
     using Clock = FramePacer::Clock;
     Clock::time_point lastFrame = Clock::now();
     FramePacer pacer(lastFrame);
     while (PumpEvents()) {
         const Clock::time_point now = Clock::now();
-        game.RunFrame(std::chrono::duration<float>(now - lastFrame).count(), [&] {
+        game->RunFrame(std::chrono::duration<float>(now - lastFrame).count(), [&] {
             renderer.Draw();
             window.Present();
         });

@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Tweens.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Ui.h"
 
 namespace stillpoint {
@@ -58,7 +59,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
     systems.store.Commit();
 
     if (present) present();
-    systems.loader.Step();
+    if (systems.loader.Step()) ReleaseUnusedPictures();
 }
 
 void Engine::StepWorld() {

@@ -20,10 +20,9 @@ struct Studio {
 };
 
 /// Starting OpenGL is slow, so one renderer serves for as long as the screen keeps its size.
-Renderer& SharedRenderer() {
+Renderer& SharedRenderer(glm::ivec2 size = Host::Get().ScreenSize()) {
     // Never destroyed at exit: the driver's own exit handlers may have run by then.
     static auto& studio = *new std::unique_ptr<Studio>;
-    const glm::ivec2 size(Host::Get().ScreenSize());
     if (!studio || studio->Size != size) {
         studio.reset();
         studio = std::make_unique<Studio>(size);
@@ -36,6 +35,10 @@ Renderer& SharedRenderer() {
 Screenshot::Screenshot() {
     SharedRenderer().Draw();
     Pixels = SharedRenderer().ReadPixels();
+}
+
+void Screenshot::Open(Vec2 screenSize) {
+    SharedRenderer(screenSize);
 }
 
 void Screenshot::DrawOnly() {

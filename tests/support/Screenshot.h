@@ -13,6 +13,8 @@ class Screenshot {
 public:
     Screenshot();
 
+    /// Starts OpenGL, which the first picture would otherwise do. It needs no game.
+    static void Open(Vec2 screenSize);
     /// Draws the same without fetching the pixels, and waits until it is complete.
     static void DrawOnly();
 

@@ -64,7 +64,7 @@ SoundClip BossTune() {
 }
 
 constexpr Recipe kRecipes[] = {
-    {"Audio/封面bgm", MenuWaltz},
+    {kMenuMusic, MenuWaltz},
     {kBossMusic, BossTune},
 };
 

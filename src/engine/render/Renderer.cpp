@@ -24,19 +24,20 @@ Renderer::Renderer(int width, int height)
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    mPainters->World.ForgetUnused();
+    mPainters->Ui.ForgetUnused();
+
     const Camera* camera = Camera::Main();
     if (camera) mPainters->World.Draw(*camera);
     // The very first frame is not to be kept waiting.
-    if (!camera && mHasDrawn) mPainters->World.Rehearse();
+    if (!camera && mHasDrawn) mPainters->World.Rest();
     mHasDrawn = true;
-    mPainters->World.ForgetUnused();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, mWidth, mHeight);
     if (!camera) glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     mPainters->Ui.Draw(BuildScreenDrawList(), Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1}));
-    mPainters->Ui.ForgetUnused();
 }
 
 void Renderer::Finish() {

@@ -54,6 +54,17 @@ public:
         return Load<T>(path);
     }
 
+    /// The media that have been made and that nothing else holds now.
+    template <class T>
+    std::vector<const T*> Unused() const {
+        std::vector<const T*> unused;
+        for (const auto& [key, medium] : mMedia) {
+            if (key.first == typeid(T) && medium.Made.use_count() == 1)
+                unused.push_back(static_cast<const T*>(medium.Made.get()));
+        }
+        return unused;
+    }
+
     template <class T>
     std::vector<std::string> MediaPaths() const {
         return MediaPaths(typeid(T));

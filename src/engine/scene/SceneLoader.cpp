@@ -34,8 +34,8 @@ float SceneLoader::Progress() const {
     return kReadyProgress * static_cast<float>(mRequest->Prepared) / static_cast<float>(mRequest->ToPrepare);
 }
 
-void SceneLoader::Step() {
-    if (!mRequest) return;
+bool SceneLoader::Step() {
+    if (!mRequest) return false;
     const SceneRecipe& recipe = *RecipeOf(mRequest->Name);
     if (mRequest->Prepared < mRequest->ToPrepare) {
         recipe.Preparations[mRequest->Prepared++]();
@@ -46,7 +46,9 @@ void SceneLoader::Step() {
         Scene::Get().RemoveAllButPersistent();
         recipe.Build();
         if (onDone) onDone();
+        return true;
     }
+    return false;
 }
 
 } // namespace stillpoint

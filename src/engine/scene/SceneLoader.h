@@ -26,8 +26,8 @@ public:
     /// From 0 to kReadyProgress while a load is under way; 1 otherwise.
     float Progress() const;
 
-    /// The engine calls this between frames.
-    void Step();
+    /// The engine calls this between frames. True when the scene has changed.
+    bool Step();
 
 private:
     struct Request {

@@ -19,7 +19,7 @@ enum FaceName { kRegular, kBold, kEastAsian };
 constexpr std::array kFontFiles = {"/usr/share/fonts/truetype/play/Play-Regular.ttf",
                                    "/usr/share/fonts/truetype/play/Play-Bold.ttf",
                                    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = 512;
 /// Clear pixels round each glyph, so that smooth sampling picks up nothing of its neighbours.
 constexpr int kGutter = 2;
 

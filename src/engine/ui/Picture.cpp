@@ -18,6 +18,7 @@ namespace {
 constexpr float kScaleSteps = 16;
 constexpr float kLongestSide = 4096;
 constexpr std::size_t kMostSizesKept = 8;
+constexpr std::size_t kLargeBytes = 256 << 10;
 
 /// The value of an attribute of the root element, or an empty string.
 std::string RootAttribute(const std::string& svg, const std::string& name) {
@@ -78,6 +79,14 @@ std::shared_ptr<const Bitmap> Picture::Pixels(float scale) const {
         mPainted[steps] = std::make_shared<Bitmap>(mPaint(steps / kScaleSteps));
     }
     return mPainted[steps];
+}
+
+void Picture::ReleaseLargePixels() const {
+    std::erase_if(mPainted, [](const auto& painted) { return painted.second->Pixels.size() > kLargeBytes; });
+}
+
+void ReleaseUnusedPictures() {
+    for (const Picture* picture : Catalogue::Get().Unused<Picture>()) picture->ReleaseLargePixels();
 }
 
 PicturePtr LoadPicture(const std::string& path) {

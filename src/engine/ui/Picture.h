@@ -37,6 +37,8 @@ public:
     const Borders& Slice() const { return mSlice; }
     /// Pixels that are sharp at `scale` pixels to a design unit. They are kept for the next call.
     std::shared_ptr<const Bitmap> Pixels(float scale) const;
+    /// Gives up the kept pixels that take much memory.
+    void ReleaseLargePixels() const;
 
 private:
     Vec2 mSize;
@@ -49,5 +51,7 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 /// The catalogue's Picture of that path, or else the file assets/pictures/PATH.svg; null when there is neither.
 PicturePtr LoadPicture(const std::string& path);
+/// For after a change of scene: frees most of the memory of the pictures that no widget has, shown or hidden.
+void ReleaseUnusedPictures();
 
 } // namespace stillpoint

@@ -61,6 +61,35 @@ protected:
     Environment& mAir = Scene::Get().Create("Air").Add<Environment>();
 };
 
+TEST_F(Drawing, WhatIsSeenThroughAChinkOrRoundAnEdgeIsNotLeftOut) {
+    for (int x = -20; x <= 20; ++x) AddBox({x * 0.25f, 2, 3}, Vec3(0.2f), Glowing(kRed));
+    // The eye is at x = 0, so that the chink between these walls, two pixels wide, shows the middle box.
+    AddBox({-2.02f, 2, -2}, {4, 4, 0.1f}, kGrey);
+    Object& door = AddBox({2.02f, 2, -2}, {4, 4, 0.1f}, kGrey).Owner();
+    EXPECT_GT(Count(kRed), 0);
+    door.SetPosition({1.9f, 2, -2});
+    EXPECT_EQ(Count(kRed), 0);
+
+    // A wall that begins in front of a box may still pass behind it.
+    door.SetPosition({4, 2, 4});
+    door.SetLocalEuler({0, 45, 0});
+    door.SetLocalScale({4, 1, 1});
+    EXPECT_TRUE(IsNear(ColorAt({2, 2, 3}), kRed));
+}
+
+TEST_F(Drawing, ATilesRimIsDarkerOnEverySideAlsoWhenMirrored) {
+    MeshBuilder model;
+    model.MirrorX([&] { model.RimmedQuad({{{0.5f, 0.1f, -2}, {0.5f, 0.1f, 2}, {2.5f, 0.1f, 2}, {2.5f, 0.1f, -2}}}, 0.4f, kGrey); });
+    Scene::Get().Create("Tiles").Add<MeshRenderer>(model.Share());
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto brightness = [&](float x, float z) { return ColorAt({side * x, 0.1f, z}).G; };
+        const float middle = brightness(1.5f, 0);
+        for (const Vec2 rim : {Vec2(0.8f, 0), {2.2f, 0}, {1.5f, -1.8f}, {1.5f, 1.8f}})
+            EXPECT_LT(brightness(rim.x, rim.y), 0.8f * middle);
+        EXPECT_NEAR(brightness(1, -1.45f), middle, 0.02f);
+    }
+}
+
 TEST_F(Drawing, SunIsWarmShadeIsCoolAndFarThingsMeltIntoTheSky) {
     AddBox({-2, 1, 0}, {1, 2, 1}, kGrey);
     AddBox({100, 10, 200}, Vec3(20), Rgb(0x000000));

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "content/arenas/Arenas.h"
@@ -35,8 +36,16 @@ void RequestLevelIn(std::string_view scene) {
 /// The game with its picture and its sound, as the shipped program runs it.
 class Rig {
 public:
-    explicit Rig(const Options& options)
-        : mGame({.Seed = options.Seed, .ScreenSize = Vec2(options.Width, options.Height)}) {}
+    explicit Rig(const Options& options) {
+        const Vec2 screenSize(options.Width, options.Height);
+        std::future<void> making = std::async(std::launch::async, [&] {
+            mGame.emplace(TestGameSetup{.Seed = options.Seed, .ScreenSize = screenSize});
+            Game::PrepareFirstFrame();
+        });
+        Screenshot::Open(screenSize);
+        mSound.emplace(SoundDevice::Output::Loopback);
+        making.get();
+    }
 
     void MeasureStart() {
         Frame(true);
@@ -64,7 +73,7 @@ public:
     }
 
     void MeasureCrowd(int frames) {
-        Crowd crowd(mGame);
+        Crowd crowd(*mGame);
         for (int i = 0; i < kRunUpFrames; ++i) {
             crowd.Pace();
             Frame(true);
@@ -81,10 +90,10 @@ public:
 private:
     /// One turn of the program's loop. A drawn frame is complete when this returns.
     void Frame(bool drawn) {
-        mGame.Present = drawn ? Screenshot::DrawOnly : nullptr;
-        mGame.Step();
-        mGame.Present = nullptr;
-        mSound.Update();
+        mGame->Present = drawn ? Screenshot::DrawOnly : nullptr;
+        mGame->Step();
+        mGame->Present = nullptr;
+        mSound->Update();
     }
 
     /// The frame of the request is drawn, then the scene changes, and then its first frame is drawn.
@@ -103,7 +112,7 @@ private:
             if (++played > frames * kPatience) throw std::runtime_error("The field did not stay at its fullest");
             crowd.Pace();
             const double took = Milliseconds([&] { Frame(drawn); });
-            mSound.Render(kFrameSeconds);
+            mSound->Render(kFrameSeconds);
             const Census census = Census::Take();
             if (!census.IsFullest()) continue;
             times.Add(took);
@@ -129,8 +138,8 @@ private:
         std::fflush(stdout);
     }
 
-    TestGame mGame;
-    SoundDevice mSound{SoundDevice::Output::Loopback};
+    std::optional<TestGame> mGame;
+    std::optional<SoundDevice> mSound;
     nlohmann::json mFigures;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace stillpoint {
@@ -14,17 +15,24 @@ public:
         Entry& entry = mEntries[owner.get()];
         // A new owner may have the address of a dead one.
         if (entry.Alive.expired()) entry = {owner, std::make_unique<Value>(*owner)};
+        entry.IdleFrames = 0;
         return *entry.Companion;
     }
 
-    void ForgetUnused() {
-        std::erase_if(mEntries, [](const auto& entry) { return entry.second.Alive.expired(); });
+    /// Call it once a frame. It also forgets what nobody has asked for in so many frames.
+    void ForgetUnused(std::optional<int> mostIdleFrames = {}) {
+        for (auto at = mEntries.begin(); at != mEntries.end();) {
+            Entry& entry = at->second;
+            const bool isIdle = mostIdleFrames && ++entry.IdleFrames > *mostIdleFrames;
+            at = isIdle || entry.Alive.expired() ? mEntries.erase(at) : std::next(at);
+        }
     }
 
 private:
     struct Entry {
         std::weak_ptr<const Owner> Alive;
         std::unique_ptr<Value> Companion;
+        int IdleFrames = 0;
     };
 
     std::unordered_map<const Owner*, Entry> mEntries;

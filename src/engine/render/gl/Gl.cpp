@@ -12,7 +12,7 @@ namespace {
 
 constexpr GLsizei kLongestMessage = 2048;
 
-void AttachShader(GLuint program, GLenum stage, Program::Files files, const std::string& defines) {
+GLuint AttachShader(GLuint program, GLenum stage, Program::Files files, const std::string& defines) {
     std::string source = "#version 300 es\nprecision highp float;\n" + defines;
     for (const char* name : files) {
         const std::string path = AssetPath(std::string("shaders/") + name);
@@ -33,6 +33,7 @@ void AttachShader(GLuint program, GLenum stage, Program::Files files, const std:
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 /// Keeps the bound buffer's memory while the bytes fit into its `room`.
@@ -68,8 +69,8 @@ void Texture::SetPixels(int width, int height, const std::uint8_t* rgba) const {
 }
 
 Program::Program(Files vertexFiles, Files fragmentFiles, const std::string& defines) : mName(glCreateProgram()) {
-    AttachShader(mName, GL_VERTEX_SHADER, vertexFiles, defines);
-    AttachShader(mName, GL_FRAGMENT_SHADER, fragmentFiles, defines);
+    const GLuint shaders[] = {AttachShader(mName, GL_VERTEX_SHADER, vertexFiles, defines),
+                              AttachShader(mName, GL_FRAGMENT_SHADER, fragmentFiles, defines)};
     glLinkProgram(mName);
     GLint linked = GL_FALSE;
     glGetProgramiv(mName, GL_LINK_STATUS, &linked);
@@ -78,6 +79,8 @@ Program::Program(Files vertexFiles, Files fragmentFiles, const std::string& defi
         glGetProgramInfoLog(mName, kLongestMessage, nullptr, message);
         Fail(fmt::format("Cannot link {}: {}", *std::prev(vertexFiles.end()), message));
     }
+    // This frees the shaders, which are of no more use.
+    for (const GLuint shader : shaders) glDetachShader(mName, shader);
 }
 
 Stream::Stream(int stride, std::initializer_list<Attribute> attributes) {

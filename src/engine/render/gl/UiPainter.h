@@ -16,9 +16,12 @@ public:
     void Draw(const DrawList& list, const Mat4& toClip);
     /// Draws untextured triangles with the program in use.
     void DrawPlain(const std::vector<UiVertex>& vertices);
-    void ForgetUnused() { mTextures.ForgetUnused(); }
+    void ForgetUnused() { mTextures.ForgetUnused(kMostIdleFrames); }
 
 private:
+    /// A texture is a second copy of its bitmap, and quickly made again.
+    static constexpr int kMostIdleFrames = 5;
+
     struct Copy {
         explicit Copy(const Bitmap& bitmap) { Refresh(bitmap); }
         void Refresh(const Bitmap& bitmap);

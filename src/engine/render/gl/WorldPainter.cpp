@@ -1,5 +1,7 @@
 #include "engine/render/gl/WorldPainter.h"
 
+#include <malloc.h>
+
 #include <future>
 
 #include "engine/render/Environment.h"
@@ -13,19 +15,13 @@ namespace stillpoint {
 namespace {
 
 constexpr int kSamples = 4;
+/// The target is the largest thing in memory, so without a camera it shrinks to what a rehearsal needs.
+constexpr glm::ivec2 kRestingSize{1, 1};
 
 } // namespace
 
 WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
     : mSize(size), mUi(ui), mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}), mBare({"shadow.vert"}, {"shadow.frag"}) {
-    glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     PlanRehearsal();
 }
 
@@ -41,7 +37,7 @@ void WorldPainter::Draw(const Camera& camera) {
     glDepthRangef(0, 1);
     mSolids.Prepare(mStage, view);
 
-    BindTarget();
+    BindTarget(mSize);
     // The sky is drawn only where it shows, so a crack between two facets needs a colour.
     const Color crack = view.Air.Horizon;
     glClearBufferfv(GL_COLOR, 0, std::array{crack.R, crack.G, crack.B, 1.0f}.data());
@@ -56,9 +52,9 @@ void WorldPainter::Draw(const Camera& camera) {
     CopyToWindow();
 }
 
-void WorldPainter::Rehearse() {
+void WorldPainter::Rest() {
+    BindTarget(kRestingSize);
     if (mRehearsal.empty()) return;
-    BindTarget();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     mRehearsal.front()();
@@ -83,11 +79,23 @@ void WorldPainter::PlanRehearsal() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         CopyToWindow();
     });
+    mRehearsal.push_back(glReleaseShaderCompiler);
 }
 
-void WorldPainter::BindTarget() const {
+void WorldPainter::BindTarget(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    glViewport(0, 0, mSize.x, mSize.y);
+    glViewport(0, 0, size.x, size.y);
+    if (size == mTargetSize) return;
+    mTargetSize = size;
+    // The target cannot reuse the many small blocks that the menus have left, so those go back to the system first.
+    if (size != kRestingSize) malloc_trim(0);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void WorldPainter::DrawSky(const View& view) {
@@ -132,7 +140,8 @@ void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
 
 void WorldPainter::CopyToWindow() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const glm::ivec2 size = mTargetSize;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace stillpoint
