@@ -79,12 +79,14 @@ TEST_F(Drawing, WhatIsSeenThroughAChinkOrRoundAnEdgeIsNotLeftOut) {
 
 TEST_F(Drawing, ATilesRimIsDarkerOnEverySideAlsoWhenMirrored) {
     MeshBuilder model;
-    model.MirrorX([&] { model.RimmedQuad({{{0.5f, 0.1f, -2}, {0.5f, 0.1f, 2}, {2.5f, 0.1f, 2}, {2.5f, 0.1f, -2}}}, 0.4f, kGrey); });
+    model.MirrorX([&] {
+        model.RimmedQuad({{{0.5f, 0.1f, -2}, {0.5f, 0.1f, 2}, {2.5f, 0.1f, 2}, {2.5f, 0.1f, -2}}}, 0.4f, kGrey);
+    });
     Scene::Get().Create("Tiles").Add<MeshRenderer>(model.Share());
     for (const float side : {-1.0f, 1.0f}) {
         const auto brightness = [&](float x, float z) { return ColorAt({side * x, 0.1f, z}).G; };
         const float middle = brightness(1.5f, 0);
-        for (const Vec2 rim : {Vec2(0.8f, 0), {2.2f, 0}, {1.5f, -1.8f}, {1.5f, 1.8f}})
+        for (const Vec2& rim : {Vec2(0.8f, 0), {2.2f, 0}, {1.5f, -1.8f}, {1.5f, 1.8f}})
             EXPECT_LT(brightness(rim.x, rim.y), 0.8f * middle);
         EXPECT_NEAR(brightness(1, -1.45f), middle, 0.02f);
     }

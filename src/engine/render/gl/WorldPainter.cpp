@@ -1,7 +1,5 @@
 #include "engine/render/gl/WorldPainter.h"
 
-#include <malloc.h>
-
 #include <future>
 
 #include "engine/render/Environment.h"
@@ -87,8 +85,6 @@ void WorldPainter::BindTarget(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     if (size == mTargetSize) return;
     mTargetSize = size;
-    // The target cannot reuse the many small blocks that the menus have left, so those go back to the system first.
-    if (size != kRestingSize) malloc_trim(0);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
