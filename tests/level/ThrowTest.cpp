@@ -1,3 +1,4 @@
+#include "content/templates/Layers.h"
 #include "engine/physics/RigidBody.h"
 #include "level/LevelFixture.h"
 
@@ -89,13 +90,16 @@ TEST_F(Throws, AWeaponThatFallsOutOfTheLevelComesBack) {
 }
 
 // A weapon has no box for the first unit of its flight.
-TEST_F(Throws, AWeaponStaysOnTheThrowersSideOfAThinWall) {
-    for (const char* key : {"Weapon1_2", "Weapon2", "Weapon3"}) {
+TEST_F(Throws, AWeaponStaysOnTheThrowersSideOfAThinWallOrABound) {
+    for (const auto& [key, layer] : {std::pair("Weapon1_2", layers::kScenery),
+                                     {"Weapon2", layers::kScenery},
+                                     {"Weapon3", layers::kScenery},
+                                     {"Weapon2", layers::kBounds}}) {
         for (const float wall : {0.35f, 0.9f, 1.5f, 1.9f, 3.0f}) {
             for (const float yaw : {0.0f, 50.0f}) {
                 SCOPED_TRACE(fmt::format("{} from {} at {} degrees", key, wall, yaw));
                 PlayArmed(key, {kBystander});
-                AddBlock({0, 3, wall + 0.05f}, {40, 6, 0.1f});
+                AddBlock({0, 3, wall + 0.05f}, {40, 6, 0.1f}).Layer = layer;
                 const Object& weapon = Held()->Owner();
                 Hero().SetRotation(yaw, 0);
                 ASSERT_TRUE(Hands.Throw());
