@@ -23,7 +23,8 @@ public:
         Capsule = self.Placed;
         mBox = {self.Box.Min - Capsule.Position, self.Box.Max - Capsule.Position};
 
-        const Bounds reach = self.Box.Swept(motion).Grown(character.Height / 2);
+        // Sliding along a slanting wall leads off the straight way.
+        const Bounds reach = self.Box.Swept(motion).Grown(character.Height / 2 + Length(Flat(motion)));
         for (const ColliderRecord* other : colliders.Near(reach, colliders.LayersTouching(self.Owner().Layer))) {
             if (other->Source->IsTrigger || other->Owner().IsWithin(self.Owner()) || !colliders.MayTouch(self, *other))
                 continue;
