@@ -125,7 +125,9 @@ std::optional<Vec3> OpenSpot(Vec3 eye, const Foe& foe, float berth) {
 
 float TimeOfNearest(Vec3 offset, Vec3 velocity, float most) {
     const float speedSquared = Dot(velocity, velocity);
-    return speedSquared > 0 ? std::clamp(-Dot(offset, velocity) / speedSquared, 0.0f, most) : 0;
+    // Hard against a wall, what is left of a walk can come out below 0.
+    if (speedSquared <= 0 || most <= 0) return 0;
+    return std::clamp(-Dot(offset, velocity) / speedSquared, 0.0f, most);
 }
 
 } // namespace stillpoint::bot
