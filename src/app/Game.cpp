@@ -3,13 +3,12 @@
 #include "app/SettingsFile.h"
 #include "app/StepOrder.h"
 #include "content/Content.h"
-#include "content/sounds/Sounds.h"
 #include "engine/Host.h"
 #include "engine/audio/SoundClip.h"
-#include "engine/ui/DrawList.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/DrawList.h"
 #include "services/local/LocalAds.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalSocial.h"
@@ -38,9 +37,10 @@ Game::Game(const GameSetup& setup)
 
 Game::~Game() = default;
 
-void Game::PrepareFirstFrame() {
+void Game::PrepareMedia() {
     BuildScreenDrawList();
-    Catalogue::Get().Load<SoundClip>(sounds::kMenuMusic);
+    Catalogue& catalogue = Catalogue::Get();
+    for (const std::string& path : catalogue.MediaPaths<SoundClip>()) catalogue.Load<SoundClip>(path);
 }
 
 } // namespace stillpoint

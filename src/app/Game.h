@@ -30,9 +30,9 @@ public:
     explicit Game(const GameSetup& setup);
     ~Game();
 
-    /// Paints the first scene's pictures and makes its music, so that the first frame need not. Like the constructor
-    /// it needs no window, and may run on another thread while that opens.
-    static void PrepareFirstFrame();
+    /// Paints the first scene's pictures and makes every sound, so that no frame need wait for them. Like the
+    /// constructor it needs no window, and may run on another thread while that opens.
+    static void PrepareMedia();
 
     /// `present` is called where the finished frame may be drawn and heard.
     void RunFrame(float realSeconds, const std::function<void()>& present = {}) {

@@ -36,7 +36,7 @@ void Play(const Options& options) {
     // Starting OpenGL takes longer than all else together, so the game is made meanwhile.
     std::future<void> making = std::async(std::launch::async, [&] {
         game.emplace(setup);
-        Game::PrepareFirstFrame();
+        Game::PrepareMedia();
     });
     DeviceWindow window(options.Width, options.Height, DeviceWindow::Kind::OnDisplay);
     Renderer renderer(options.Width, options.Height);

@@ -64,7 +64,7 @@ SoundClip BossTune() {
 }
 
 constexpr Recipe kRecipes[] = {
-    {kMenuMusic, MenuWaltz},
+    {"Audio/封面bgm", MenuWaltz},
     {kBossMusic, BossTune},
 };
 

@@ -19,9 +19,6 @@ constexpr const char* kBossAlarm = "Audio/BossAlarm";
 constexpr const char* kBossRotate = "Audio/BossRotate";
 constexpr const char* kBossRay = "Audio/BossRay";
 
-/// Played by name. It is by far the slowest clip to make, and the first to be heard.
-constexpr const char* kMenuMusic = "Audio/封面bgm";
-
 /// Registers every `SoundClip` under its path. A clip is synthesised when it is first loaded.
 void Register(Catalogue& catalogue);
 

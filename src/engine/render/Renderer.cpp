@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <malloc.h>
-
 #include "engine/render/Camera.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WorldPainter.h"
@@ -13,7 +11,6 @@ struct Renderer::Painters {
 
     UiPainter Ui;
     WorldPainter World;
-    Ref<const Camera> LastCamera;
 };
 
 Renderer::Renderer(int width, int height)
@@ -31,14 +28,9 @@ void Renderer::Draw() {
     mPainters->Ui.ForgetUnused();
 
     const Camera* camera = Camera::Main();
-    if (camera && camera != mPainters->LastCamera.Get()) {
-        // A level begins, and the last scene's pictures and meshes have just been freed: hand their memory back.
-        mPainters->LastCamera = *camera;
-        malloc_trim(0);
-    }
     if (camera) mPainters->World.Draw(*camera);
     // The very first frame is not to be kept waiting.
-    if (!camera && mHasDrawn) mPainters->World.Rest();
+    if (!camera && mHasDrawn) mPainters->World.Rehearse();
     mHasDrawn = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

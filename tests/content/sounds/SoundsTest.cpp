@@ -15,6 +15,7 @@ namespace {
 
 using Samples = std::span<const float>;
 
+constexpr const char* kMenuMusic = "Audio/封面bgm";
 const std::set<std::string> kLoops{kMenuMusic, kPlayerFootsteps, kEnemyFootsteps};
 
 float Peak(Samples samples) {

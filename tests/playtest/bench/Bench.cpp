@@ -40,7 +40,7 @@ public:
         const Vec2 screenSize(options.Width, options.Height);
         std::future<void> making = std::async(std::launch::async, [&] {
             mGame.emplace(TestGameSetup{.Seed = options.Seed, .ScreenSize = screenSize});
-            Game::PrepareFirstFrame();
+            Game::PrepareMedia();
         });
         Screenshot::Open(screenSize);
         mSound.emplace(SoundDevice::Output::Loopback);

@@ -23,6 +23,8 @@ bool IsConvex(const Mesh& mesh, const Facet& facet) {
 } // namespace
 
 Facets::Facets(const Mesh& mesh) {
+    // Only the pages that are written to take memory.
+    mFacets.reserve(mesh.TriangleCount());
     for (std::uint32_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
         const std::uint32_t* corners = &mesh.Indices[i];
         const Vec3 origin = mesh.Vertices[corners[0]].Position;
@@ -52,7 +54,6 @@ Facets::Facets(const Mesh& mesh) {
         facet.IsConvex = IsConvex(mesh, facet);
         facet.HasRim = mesh.Vertices[facet.FirstVertex].HasRim();
     }
-    mFacets.shrink_to_fit();
     if (!mFacets.empty()) Divide(mesh, mFacets);
 }
 

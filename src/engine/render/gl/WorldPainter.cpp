@@ -1,6 +1,7 @@
 #include "engine/render/gl/WorldPainter.h"
 
 #include <future>
+#include <utility>
 
 #include "engine/render/Environment.h"
 #include "engine/render/gl/Outlines.h"
@@ -13,8 +14,6 @@ namespace stillpoint {
 namespace {
 
 constexpr int kSamples = 4;
-/// The target is the largest thing in memory, so without a camera it shrinks to what a rehearsal needs.
-constexpr glm::ivec2 kRestingSize{1, 1};
 
 } // namespace
 
@@ -35,7 +34,7 @@ void WorldPainter::Draw(const Camera& camera) {
     glDepthRangef(0, 1);
     mSolids.Prepare(mStage, view);
 
-    BindTarget(mSize);
+    BindTarget();
     // The sky is drawn only where it shows, so a crack between two facets needs a colour.
     const Color crack = view.Air.Horizon;
     glClearBufferfv(GL_COLOR, 0, std::array{crack.R, crack.G, crack.B, 1.0f}.data());
@@ -50,9 +49,9 @@ void WorldPainter::Draw(const Camera& camera) {
     CopyToWindow();
 }
 
-void WorldPainter::Rest() {
-    BindTarget(kRestingSize);
+void WorldPainter::Rehearse() {
     if (mRehearsal.empty()) return;
+    BindTarget();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     mRehearsal.front()();
@@ -68,11 +67,19 @@ void WorldPainter::PlanRehearsal() {
             DrawLayer(layer, {nothing});
         });
     }
-    mRehearsal.push_back([this, nothing] {
-        glDepthMask(GL_FALSE);
-        const auto pixel = std::make_shared<const Bitmap>(1, 1, std::vector<std::uint8_t>(4));
-        mUi.Draw({nothing, {{.Texture = pixel, .VertexCount = 3}}}, Mat4(1));
-    });
+    // A texture is sampled by other code along a side that is a power of two.
+    for (const glm::ivec2& size : {glm::ivec2(2, 2), {2, 3}, {3, 2}, {3, 3}}) {
+        const auto bitmap =
+            std::make_shared<const Bitmap>(size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4));
+        const DrawList list{nothing, {{.Texture = bitmap, .VertexCount = 3}}};
+        mRehearsal.push_back([this, list] {
+            glDepthMask(GL_FALSE);
+            mUi.Draw(list, Mat4(1));
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDisable(GL_DEPTH_TEST);
+            mUi.Draw(list, Mat4(1));
+        });
+    }
     mRehearsal.push_back([this] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         CopyToWindow();
@@ -80,14 +87,14 @@ void WorldPainter::PlanRehearsal() {
     mRehearsal.push_back(glReleaseShaderCompiler);
 }
 
-void WorldPainter::BindTarget(glm::ivec2 size) {
+// Its buffers are slow to make, so the game's very first frame goes without them.
+void WorldPainter::BindTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    glViewport(0, 0, size.x, size.y);
-    if (size == mTargetSize) return;
-    mTargetSize = size;
+    glViewport(0, 0, mSize.x, mSize.y);
+    if (std::exchange(mHasBuffers, true)) return;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, mSize.x, mSize.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -136,8 +143,7 @@ void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
 
 void WorldPainter::CopyToWindow() const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const glm::ivec2 size = mTargetSize;
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace stillpoint

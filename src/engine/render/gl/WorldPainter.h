@@ -14,15 +14,15 @@ public:
     WorldPainter(glm::ivec2 size, UiPainter& ui);
 
     void Draw(const Camera& camera);
-    /// For a frame without a camera: gives memory back, and gets ready for the first level a little at a time.
-    void Rest();
+    /// Uses a frame without a camera to get ready for the first level, a little at a time.
+    void Rehearse();
     void ForgetUnused() { mStage.ForgetUnused(); }
 
 private:
     /// What is drawn over the solid things, in this order.
     enum class Layer { Dome, SkyBodies, OutlineMask, OutlineStrokes, SeeThrough };
 
-    void BindTarget(glm::ivec2 size);
+    void BindTarget();
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
     void DrawLayer(Layer layer, const SoftShapes& shapes);
@@ -37,7 +37,7 @@ private:
     gl::Renderbuffer mColor;
     gl::Renderbuffer mDepth;
     gl::Framebuffer mTarget;
-    glm::ivec2 mTargetSize{0};
+    bool mHasBuffers = false;
     Stage mStage;
     Sight mSight;
     SolidPainter mSolids;
