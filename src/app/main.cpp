@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/render/Renderer.h"
+#include "platform/Allocator.h"
 #include "platform/DeviceHost.h"
 #include "platform/DeviceWindow.h"
 #include "platform/Events.h"
@@ -29,6 +30,7 @@ std::string ChooseSaveFile(const Options& options) {
 }
 
 void Play(const Options& options) {
+    TuneAllocator();
     const GameSetup setup{
         .Seed = std::random_device()(), .SaveFile = ChooseSaveFile(options), .SettingsFile = options.SettingsFile};
     DeviceHost host({options.Width, options.Height});

@@ -1,25 +1,12 @@
 #include "platform/DeviceWindow.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <string>
 
 namespace stillpoint {
-namespace {
-
-/// A software driver takes and frees megabytes in every frame. Handing them back to the system each time, and having
-/// them zeroed anew, would cost a quarter of the frame.
-void KeepFreedMemory() {
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 3 * kMegabyte);
-}
-
-} // namespace
 
 DeviceWindow::DeviceWindow(int width, int height, Kind kind) {
-    KeepFreedMemory();
     // A finger is not a mouse as well, nor the mouse a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/Allocator.h"
 #include "playtest/Commands.h"
 
 namespace stillpoint::playtest {
@@ -54,5 +55,6 @@ int Run(std::span<const std::string_view> words) {
 } // namespace stillpoint::playtest
 
 int main(int argc, char** argv) {
+    stillpoint::TuneAllocator();
     return stillpoint::playtest::Run(std::vector<std::string_view>(argv + 1, argv + argc));
 }

@@ -32,12 +32,15 @@ void Renderer::Draw() {
     // The very first frame is not to be kept waiting.
     if (!camera && mHasDrawn) mPainters->World.Rehearse();
     mHasDrawn = true;
+    // The copy waits for the world, so the interface is laid out before it.
+    const DrawList interface = BuildScreenDrawList();
+    if (camera) mPainters->World.CopyToWindow();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, mWidth, mHeight);
     if (!camera) glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
-    mPainters->Ui.Draw(BuildScreenDrawList(), Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1}));
+    mPainters->Ui.Draw(interface, Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1}));
 }
 
 void Renderer::Finish() {

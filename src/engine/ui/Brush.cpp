@@ -57,8 +57,15 @@ void Brush::Paint(const Image& image) const {
         texture = picture->Pixels(std::min(Sharpness() * std::max(stretch.x, stretch.y), kMostDensity));
     }
     if (image.FillMethod == Fill::Clockwise) return Pie(texture, box, Clamp01(image.FillAmount), image.Tint);
-    const Vec2 part = FilledPart(image);
-    Quad(texture, PartOf(box, Vec2(0), part), PartOf(kWholeTexture, Vec2(0), part), image.Tint);
+    const auto paintPart = [&](Vec2 from, Vec2 to) {
+        Quad(texture, PartOf(box, from, to), PartOf(kWholeTexture, from, to), image.Tint);
+    };
+    if (!image.Source || !image.Source->Hole || image.FillAmount < 1) return paintPart(Vec2(0), FilledPart(image));
+    const Vec2 low = image.Source->Hole->Min(), high = image.Source->Hole->Max();
+    paintPart({0, 0}, {1, low.y});
+    paintPart({0, low.y}, {low.x, high.y});
+    paintPart({high.x, low.y}, {1, high.y});
+    paintPart({0, high.y}, {1, 1});
 }
 
 void Brush::Sliced(const Image& image, const Rect& whole) const {

@@ -58,10 +58,14 @@ Picture Picture::FromSvg(std::string svg) {
     const Vec2 size(std::atof(RootAttribute(svg, "width").c_str()), std::atof(RootAttribute(svg, "height").c_str()));
     if (size.x <= 0 || size.y <= 0) Fail("An SVG picture needs a width and a height");
     const Borders slice = ParseBorders(RootAttribute(svg, "data-slice"));
+    const Borders frame = ParseBorders(RootAttribute(svg, "data-hole"));
     auto paint = [svg = std::move(svg), size](float scale) {
         return Rasterise(svg, static_cast<int>(std::ceil(size.x * scale)));
     };
-    return {size, std::move(paint), slice};
+    Picture picture(size, std::move(paint), slice);
+    const Vec2 low = Vec2(frame.Left, frame.Bottom) / size, high = 1.0f - Vec2(frame.Right, frame.Top) / size;
+    if (frame != Borders{}) picture.Hole = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return picture;
 }
 
 Bitmap Picture::ToBitmap(int width, int height, std::vector<std::uint8_t> rgba) {

@@ -3,9 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Bitmap.h"
 
 namespace stillpoint {
@@ -25,9 +26,13 @@ public:
 
     Picture(Vec2 size, Painter paint, Borders slice = {}) : mSize(size), mSlice(slice), mPaint(std::move(paint)) {}
 
+    /// A part of the picture that is wholly clear and need not be drawn, in fractions of its size from the lower left.
+    std::optional<Rect> Hole;
+
     /// The root element's width and height give the size. An attribute data-slice="left bottom right top", or with
     /// one number for all four, gives the borders. Shapes, strokes and gradients are drawn; text, <use>, clip paths
     /// and filters are not. Gradients want gradientUnits="userSpaceOnUse".
+    /// An attribute data-hole, written like data-slice, gives the borders round the hole.
     static Picture FromSvg(std::string svg);
     /// From RGBA bytes that are not premultiplied, rows from the top down.
     static Bitmap ToBitmap(int width, int height, std::vector<std::uint8_t> rgba);

@@ -16,11 +16,14 @@ void SolidPainter::Prepare(const Stage& stage, const View& view) {
     mShadows.Update(stage, view);
 }
 
+// The world's large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
 void SolidPainter::Draw(const Sight& sight, const View& view) {
-    glDepthRangef(0, kFirstPersonDepth);
-    DrawFacets(sight.FirstPerson, view, kFirstPersonLightReach);
     glDepthRangef(kFirstPersonDepth, 1);
-    DrawFacets(sight.World, view, 1);
+    DrawFacets(sight.World, false, view, 1);
+    glFlush();
+    DrawFacets(sight.World, true, view, 1);
+    glDepthRangef(0, kFirstPersonDepth);
+    for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
 }
 
 SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) {
@@ -29,15 +32,11 @@ SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view
     return sighting.Part->Faces(sighting.Whole->ToLocal * Vec4(view.ToSun, 0)) ? Sunlit : Sunless;
 }
 
-// The large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
-void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, const View& view, float lightReach) {
-    for (const bool small : {false, true}) {
-        for (const Sighting& sighting : sightings) {
-            if (sighting.IsSmall == small) mBatches[WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
-        }
-        for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), view, lightReach);
-        if (!small && lightReach == 1) glFlush();
+void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach) {
+    for (const Sighting& sighting : sightings) {
+        if (sighting.IsSmall == small) mBatches[WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
     }
+    for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), view, lightReach);
 }
 
 void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {

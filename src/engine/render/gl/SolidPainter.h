@@ -22,7 +22,7 @@ private:
     enum Way { Sunless, Sunlit, SunlitTile, PerCorner, PerCornerTile, WayCount };
 
     static Way WayOf(const Sighting& sighting, const View& view);
-    void DrawFacets(const std::vector<Sighting>& sightings, const View& view, float lightReach);
+    void DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
     void Flush(Way way, const View& view, float lightReach);
 

@@ -46,7 +46,7 @@ void WorldPainter::Draw(const Camera& camera) {
     DrawOutlines(view);
     DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
     mUi.Draw(BuildWorldDrawList(), view.ToClip);
-    CopyToWindow();
+    glFlush();
 }
 
 void WorldPainter::Rehearse() {
@@ -142,6 +142,7 @@ void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
 }
 
 void WorldPainter::CopyToWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mTarget);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }

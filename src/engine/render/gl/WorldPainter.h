@@ -13,7 +13,9 @@ class WorldPainter {
 public:
     WorldPainter(glm::ivec2 size, UiPainter& ui);
 
+    /// Sets the driver to work on the picture, and does not wait for it.
     void Draw(const Camera& camera);
+    void CopyToWindow() const;
     /// Uses a frame without a camera to get ready for the first level, a little at a time.
     void Rehearse();
     void ForgetUnused() { mStage.ForgetUnused(); }
@@ -26,7 +28,6 @@ private:
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
     void DrawLayer(Layer layer, const SoftShapes& shapes);
-    void CopyToWindow() const;
     void PlanRehearsal();
 
     glm::ivec2 mSize;
