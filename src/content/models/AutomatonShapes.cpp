@@ -76,6 +76,20 @@ SharedMesh KeyMesh() {
     return Modelled("AutomatonKey", [](MeshBuilder& m) { WindUpKey(m, 0.48f, 0.15f, kBrass); });
 }
 
+SharedMesh FootShadeMesh() {
+    return Modelled("FootShade", [](MeshBuilder& m) {
+        constexpr int kSides = 10;
+        constexpr float kRadius = 0.46f;
+        const auto fade = [](Vec3 point, Paint) {
+            return Paint(Rgb(0x141830, 0.55f * Clamp01(1 - Length(point) / kRadius)));
+        };
+        const Vec3 rim = kForward * kRadius;
+        m.Repaint(fade, [&] {
+            m.Around(kUp, kSides, [&] { m.Triangle({}, rim, AngleAxis(360.0f / kSides, kUp) * rim, Color()); });
+        });
+    });
+}
+
 void PosedAutomaton(MeshBuilder& m, const Costume& costume, const Stance& stance, const Mesh& weapon) {
     const std::array<Frame, JointCount> joints = Solve(stance);
     for (int i = 0; i < JointCount; ++i) {

@@ -69,6 +69,21 @@ private:
     float mOutlineWidth = 0;
 };
 
+/// Stays on the ground under the trunk. Out of the sun a figure casts no shadow, and would seem to hover without this.
+class FootShade : public Component {
+public:
+    explicit FootShade(Object& trunk) : mTrunk(trunk) {}
+
+    void OnFrame() override {
+        constexpr float kClearance = 0.02f;
+        Owner().SetLocalPosition(Flat(mTrunk->LocalPosition()) + kUp * kClearance);
+        Owner().SetLocalScale(mTrunk->LocalScale());
+    }
+
+private:
+    Ref<Object> mTrunk;
+};
+
 using Joints = std::array<Object*, JointCount>;
 
 Joints AddJoints(Object& parent, bool withExtremities) {
@@ -105,6 +120,10 @@ EnemyFigure AddEnemyFigure(Object& root, std::string_view name, int outlineIndex
     clockwork.Key = visible[Trunk]->AddChild("Key", kKeyhole);
     clockwork.Key->SetLocalEuler({0, 0, -30});
     clockwork.LesserPieces.emplace_back(clockwork.Key->Add<MeshRenderer>(KeyMesh(), materials));
+
+    Object& shade = body.AddChild("Shade");
+    shade.Add<MeshRenderer>(FootShadeMesh(), std::vector{Material(Shading::Transparent)});
+    shade.Add<FootShade>(*visible[Trunk]);
 
     Animator& animator = root.Add<Animator>();
     clockwork.Motion = animator;

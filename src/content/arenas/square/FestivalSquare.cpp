@@ -102,10 +102,14 @@ void Maypole(Arena& arena, Vec2 spot, const std::vector<Vec2>& lamps) {
 
 /// A heap of wrapped prizes.
 void Presents(Arena& arena, Vec2 spot, float yaw) {
+    // Bright paper, since the dusk greys it.
+    constexpr Color kWrappings[] = {Rgb(0xe07a68), Rgb(0x58b8a8), Rgb(0xe8c068)};
     const auto parcel = [&](Vec3 base, float turn, Vec3 size) {
         arena.At(base, turn, [&] {
-            const Color paper = Mix(arena.Pick(kFairColors), kTownStone, 0.25f);
+            const Color paper = arena.Pick(kWrappings);
             arena.Model.At({.Scale = size / kParcelSize}, [&] { ToyParcel(arena.Model, paper); });
+            // Seen from all sides, so the ribbon goes round both ways.
+            arena.Model.Box(kUp * (size.y / 2), {size.x + 0.03f, size.y + 0.03f, 0.16f * size.z}, kToyCream);
             arena.SolidBox({}, size);
         });
     };

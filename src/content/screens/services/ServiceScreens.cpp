@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "content/screens/kit/Motion.h"
+#include "content/screens/menus/Pieces.h"
 #include "core/FPSDisplay.h"
 #include "core/LoadAsyncScene.h"
 #include "core/TipCanvas.h"
@@ -35,14 +36,15 @@ public:
 void BuildLoadingScene() {
     Object& root = Scene::Get().Create("Loading");
     root.Add<Canvas>(order::kLoading);
-    AddFill(root, "Background", Stretched(), kDeepTeal);
-    AddImage(root, "Glow", Centered({0, 50}, {760, 760}), "Kit/Glow", kTeal);
-    AddCog(root, Centered({-46, 70}, {180, 180}), 60);
-    AddCog(root, Centered({84, 10}, {120, 120}), -90);
+    AddTown(root);
+    AddLogo(root, "Logo", {0, 190}, 0.7f);
+    Object& panel = AddSurface(root, "Panel", Centered({0, -200}, {680, 190}), Surface::Panel).Owner();
+    AddCog(panel, Centered({-236, 12}, {100, 100}), 60);
+    AddCog(panel, Centered({-164, -24}, {68, 68}), -90);
 
     LoadAsyncScene& loading = root.Add<LoadAsyncScene>();
-    loading.progress = AddHeadline(root, "Progress", Centered({0, -120}, {400, 60}), "");
-    loading.slider = AddProgressBar(root, "Bar", Centered({0, -190}, {520, 36}));
+    loading.progress = AddHeadline(panel, "Progress", Centered({90, 30}, {400, 60}), "");
+    loading.slider = AddProgressBar(panel, "Bar", Centered({90, -30}, {380, 36}));
     loading.slider->Owner().Add<LoadingBar>();
 }
 
