@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WorldPainter.h"
@@ -11,6 +13,7 @@ struct Renderer::Painters {
 
     UiPainter Ui;
     WorldPainter World;
+    Ref<const Camera> LastCamera;
 };
 
 Renderer::Renderer(int width, int height)
@@ -28,6 +31,12 @@ void Renderer::Draw() {
     mPainters->Ui.ForgetUnused();
 
     const Camera* camera = Camera::Main();
+    if (camera && camera != mPainters->LastCamera.Get()) {
+        // A level begins, and the last scene's pictures and meshes have just been freed. The holes that they leave in
+        // the heap are handed back, or it would creep up from level to level.
+        mPainters->LastCamera = *camera;
+        malloc_trim(0);
+    }
     if (camera) mPainters->World.Draw(*camera);
     // The very first frame is not to be kept waiting.
     if (!camera && mHasDrawn) mPainters->World.Rehearse();
