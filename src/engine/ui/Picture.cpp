@@ -18,7 +18,7 @@ namespace {
 constexpr float kScaleSteps = 16;
 constexpr float kLongestSide = 4096;
 constexpr std::size_t kMostSizesKept = 8;
-constexpr std::size_t kLargeBytes = 256 << 10;
+constexpr std::size_t kLargeBytes = 200 << 10;
 
 /// The value of an attribute of the root element, or an empty string.
 std::string RootAttribute(const std::string& svg, const std::string& name) {

@@ -187,12 +187,18 @@ Vec3 Diorama::PointAt(Vec2 place, float height) {
     return {place.x / kScale, height, (place.y / kScale - height * kCosine) / kSine};
 }
 
+void Diorama::RemovePart(std::size_t part) {
+    const auto isOfPart = [part](const auto& thing) { return thing.Part == part; };
+    std::erase_if(mPieces, isOfPart);
+    std::erase_if(mLamps, isOfPart);
+}
+
 void Diorama::Add(SharedMesh mesh, const Mat4& pose, bool castsShadow) {
-    if (mesh->TriangleCount() > 0) mPieces.push_back({mesh, pose, mesh->Bounds.Transformed(pose), castsShadow});
+    if (mesh->TriangleCount() > 0) mPieces.push_back({mesh, pose, mesh->Bounds.Transformed(pose), castsShadow, mPart});
 }
 
 void Diorama::AddLamp(Vec3 point, float radius) {
-    mLamps.push_back({point, radius});
+    mLamps.push_back({point, radius, mPart});
 }
 
 Bitmap Diorama::Draw(const Rect& view, float scale) {

@@ -24,6 +24,10 @@ public:
     /// `nightAt` gives, from 0 to 1, how dark it is so far up the picture.
     explicit Diorama(std::function<float(float y)> nightAt) : mNightAt(std::move(nightAt)) {}
 
+    /// What is added from now on belongs to this part, and is removed with it.
+    void BeginPart(std::size_t part) { mPart = part; }
+    void RemovePart(std::size_t part);
+
     void Add(SharedMesh mesh, const Mat4& pose, bool castsShadow);
     /// A pool of light that shows at night.
     void AddLamp(Vec3 point, float radius);
@@ -36,15 +40,18 @@ public:
         Mat4 Pose;
         Extent Bounds;
         bool CastsShadow;
+        std::size_t Part;
     };
 
     struct Lamp {
         Vec3 Point;
         float Radius;
+        std::size_t Part;
     };
 
 private:
     std::function<float(float)> mNightAt;
+    std::size_t mPart = 0;
     std::vector<Piece> mPieces;
     std::vector<Lamp> mLamps;
     /// Kept from one drawing to the next, since fresh memory costs as much as the drawing.

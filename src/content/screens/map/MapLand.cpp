@@ -9,6 +9,7 @@
 #include "content/screens/map/Site.h"
 #include "content/screens/menus/Pieces.h"
 #include "engine/scene/Catalogue.h"
+#include "engine/scene/Scene.h"
 #include "menus/pages/MapMenu.h"
 
 namespace stillpoint::screens {
@@ -24,6 +25,8 @@ constexpr float kSharpest = 1.5f;
 constexpr float kOvershoot = 360;
 /// How far up the map a district's towers and shadows may reach into the next, and how far down its border does.
 constexpr float kReachUp = 130, kReachDown = 70;
+/// A district this near to the last painted tile is likely to be needed for the next.
+constexpr float kKeptWithin = 2 * kTileSize.y;
 /// Over this stretch day turns to night.
 constexpr float kDusk = 130;
 
@@ -36,6 +39,11 @@ Vec2 SignSize(const District& district) {
     return {50 + 10.5f * std::strlen(district.Name), 38};
 }
 
+/// How far up or down the map a view is from all that a district shows in.
+float DistanceTo(std::size_t district, const Rect& view) {
+    return std::max(view.Y - TopOf(district) - kReachUp, Districts()[district].Bottom - kReachDown - view.Max().y);
+}
+
 float NightAt(float y) {
     float night = 0;
     for (std::size_t i = 0; i < Districts().size(); ++i) {
@@ -44,14 +52,20 @@ float NightAt(float y) {
     return Eased(Ease::InOut, night);
 }
 
-/// Builds each district when it is first seen.
-class Town {
+/// The model is large and needed only to paint a tile, so a district stands only while tiles near it are painted.
+class Town : public Component {
 public:
     Bitmap Draw(const Rect& view, float scale) {
         for (std::size_t i = 0; i < mIsBuilt.size(); ++i) {
+            if (!mIsBuilt[i] || DistanceTo(i, view) <= kKeptWithin) continue;
+            mIsBuilt[i] = false;
+            mDiorama.RemovePart(i);
+        }
+        for (std::size_t i = 0; i < mIsBuilt.size(); ++i) {
             const District& district = Districts()[i];
-            if (mIsBuilt[i] || view.Y > TopOf(i) + kReachUp || view.Max().y < district.Bottom - kReachDown) continue;
+            if (mIsBuilt[i] || DistanceTo(i, view) > 0) continue;
             mIsBuilt[i] = true;
+            mDiorama.BeginPart(i);
             Site site(mDiorama, district.Bottom, TopOf(i));
             for (int branch = 0; branch < MapMenu::kBranchLevels; ++branch)
                 site.KeepFree(BranchPointPlace(branch) - Vec2(0, district.Bottom + 14), {120, 120});
@@ -66,14 +80,14 @@ private:
 };
 
 void AddTiles(Object& land) {
-    const auto town = std::make_shared<Town>();
+    land.Add<Town>();
     for (float y = -kOvershoot; y < MapHeight() + kOvershoot; y += kTileSize.y) {
         for (float x = -kMapReach; x < kMapReach; x += kTileSize.x) {
             const Rect view{x, y, kTileSize.x + kTileLap, kTileSize.y + kTileLap};
-            // Kept in the catalogue, since the player comes back to the map after every level.
+            // In the catalogue, so that a tile is painted once until a level needs its memory.
             AddFill(land, "Tile", At(anchor::kBottom, view.Center(), view.Size()), {}).Source =
                 Catalogue::Get().Shared<Picture>(fmt::format("Map/Land {} {}", x, y), [=] {
-                    return Picture(view.Size(), [=](float scale) { return town->Draw(view, scale); });
+                    return Picture(view.Size(), [=](float scale) { return Scene::Get().All<Town>().at(0)->Draw(view, scale); });
                 });
         }
     }
