@@ -1,5 +1,6 @@
 // The light that varies across a face: shadows, lamps and haze. It is worked out for each pixel of a large face,
-// but with PER_CORNER only for the corners. SUNLESS is for faces that turn away from the sun.
+// but with PER_CORNER only for the corners. SUNLESS is for faces that turn away from the sun, and FAR for
+// those on which the shadow map's texels are smaller than pixels, and so need no smoothing.
 
 struct Surface {
     vec4 shaded; // w is the depth.
@@ -17,7 +18,7 @@ uniform float uLampCeiling; // The height that an alpha of 1 stands for.
 float Sunshine(vec3 at) {
 #if defined(SUNLESS)
     return 0.0;
-#elif defined(PER_CORNER)
+#elif defined(PER_CORNER) || defined(FAR)
     return texture(uShadowMap, at);
 #else
     at.xy -= 0.5 * uShadowTexel;

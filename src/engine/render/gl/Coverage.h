@@ -25,6 +25,8 @@ struct ScreenPoint {
 
 /// The pixels round a flat shape, and its range of depths.
 struct Footprint {
+    float Pixels() const { return (Max.x - Min.x) * (Max.y - Min.y); }
+
     Vec2 Min{1e30f};
     Vec2 Max{-1e30f};
     float Near = 1e30f;

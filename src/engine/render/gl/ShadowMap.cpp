@@ -30,6 +30,19 @@ Extent WithShadow(Extent box, Vec3 toSun) {
     return {glm::min(box.Min, box.Min - fall), glm::max(box.Max, box.Max - fall)};
 }
 
+/// Many small facets lie between the middles of two rows or columns of texels, and would draw nothing.
+bool FallsBetweenTexels(const Mesh& mesh, const Facet& facet, const Mat4& toTexels) {
+    Vec2 low(1e30f), high(-1e30f);
+    for (const Vertex& vertex : std::span(mesh.Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
+        const Vec3& at = vertex.Position;
+        const Vec2 texel(toTexels[0] * at.x + toTexels[1] * at.y + toTexels[2] * at.z + toTexels[3]);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    const glm::ivec2 first(low + 0.5f), last(high + 0.5f);
+    return first.x == last.x || first.y == last.y;
+}
+
 } // namespace
 
 ShadowMap::Sheet::Sheet(int size) {
@@ -102,9 +115,11 @@ void ShadowMap::Fit(const Stage& stage, Vec3 eye) {
 void ShadowMap::AddCaster(const Prop& prop) {
     const Vec3 sun = Normalized(Vec3(prop.ToLocal * Vec4(mToSun, 0)));
     const float speck = kSpeckTexels * mToSun.y * mTexelWidth * mTexelWidth / (prop.Scale * prop.Scale);
+    const Mat4 toTexels = Compose(Vec3(0), {}, Vec3(kSize)) * mToMap * prop.ToWorld;
     for (const Patch& patch : *prop.Patches) {
         for (const Facet& facet : patch.Members) {
-            if (facet.Area * Dot(Vec3(facet.Plane), sun) > speck) mBatch.Add(prop, facet);
+            if (facet.Area * Dot(Vec3(facet.Plane), sun) <= speck) continue;
+            if (!FallsBetweenTexels(*prop.Shape, facet, toTexels)) mBatch.Add(prop, facet);
         }
     }
 }

@@ -16,6 +16,7 @@ public:
 
     void Update(const Stage& stage, const View& view);
     void Rehearse();
+    float TexelWidth() const { return mTexelWidth; }
     /// Hands the map to the program in use.
     void Apply(const gl::Program& program) const;
 

@@ -24,6 +24,12 @@ constexpr int SliceAt(float depth) {
     return (std::bit_cast<int>(within) - std::bit_cast<int>(kNearestSlice)) >> kDroppedBits;
 }
 
+/// What is small and far off hides too little to repay the time. Near figures are made of small facets, and hide much.
+bool IsWorthCovering(const Footprint& footprint) {
+    constexpr float kFar = 8, kFewPixels = 150;
+    return footprint.Near < kFar || footprint.Pixels() > kFewPixels;
+}
+
 struct PatchInView {
     float Distance;
     const Prop* Whole;
@@ -76,7 +82,7 @@ void Sight::Gather(const std::vector<Prop>& props, const View& view, bool firstP
     }
 }
 
-void Sight::Consider(const Sighting& sighting, const Mat4& toScreen) {
+void Sight::Consider(Sighting sighting, const Mat4& toScreen) {
     const auto first = static_cast<std::uint32_t>(mCorners.size());
     const Facet& facet = *sighting.Part;
     for (const Vertex& vertex : std::span(sighting.Whole->Shape->Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
@@ -84,6 +90,7 @@ void Sight::Consider(const Sighting& sighting, const Mat4& toScreen) {
     }
     const Footprint footprint = mCoverage.FootprintOf(std::span(mCorners).subspan(first));
     if (mCoverage.IsOnScreen(footprint)) {
+        sighting.Depth = footprint.Near;
         mCandidates.push_back({sighting, footprint, first});
     } else {
         mCorners.resize(first);
@@ -102,7 +109,8 @@ void Sight::Sweep(std::vector<Sighting>& seen) {
             Candidate& candidate = mCandidates[i];
             next = candidate.Next;
             candidate.IsSeen = !mCoverage.Hides(candidate.Where);
-            if (candidate.IsSeen) candidate.Next = std::exchange(slices[SliceAt(candidate.Where.Far)].Ending, i);
+            if (!candidate.IsSeen || !IsWorthCovering(candidate.Where)) continue;
+            candidate.Next = std::exchange(slices[SliceAt(candidate.Where.Far)].Ending, i);
         }
         for (int i = slice.Ending; i != kNone; i = mCandidates[i].Next) Cover(mCandidates[i]);
     }

@@ -13,6 +13,8 @@ struct Sighting {
     const Facet* Part;
     /// It is narrow, or covers few pixels, so that lighting it at its corners will do.
     bool IsSmall;
+    /// Of its nearest point.
+    float Depth = 0;
 };
 
 /// Finds the solid facets that can be seen: those that face the eye, are on the screen and lie behind no others.
@@ -25,8 +27,6 @@ public:
     std::vector<Sighting> World;
 
     void Look(const Stage& stage, const View& view);
-    /// The pixels that the facets cover.
-    const Coverage& Covered() const { return mCoverage; }
 
 private:
     static constexpr int kNone = -1;
@@ -47,7 +47,7 @@ private:
     };
 
     void Gather(const std::vector<Prop>& props, const View& view, bool firstPerson);
-    void Consider(const Sighting& sighting, const Mat4& toScreen);
+    void Consider(Sighting sighting, const Mat4& toScreen);
     void Sweep(std::vector<Sighting>& seen);
     void Cover(const Candidate& candidate);
 

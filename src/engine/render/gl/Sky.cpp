@@ -2,7 +2,6 @@
 
 #include "engine/math/Dice.h"
 #include "engine/render/Environment.h"
-#include "engine/render/gl/Coverage.h"
 #include "engine/render/gl/View.h"
 
 namespace stillpoint {
@@ -45,7 +44,7 @@ Color SkyColor(const Environment& environment, Vec3 direction) {
 }
 
 void AddDome(SoftShapes& shapes, const Environment& environment, const View& view) {
-    constexpr float kHeights[] = {-90, -30, -10, -3, 0, 3, 6, 10, 14, 19, 25, 32, 40, 50, 62, 75, 90};
+    constexpr float kHeights[] = {-90, -30, 0, 3, 6, 10, 14, 19, 25, 32, 40, 50, 62, 75, 90};
     constexpr int kStep = 15;
     const auto corner = [&](int bearing, float height) {
         const Vec3 direction = Toward(bearing, height);
@@ -117,25 +116,14 @@ void AddClouds(SoftShapes& shapes, const Environment& environment, const View& v
     }
 }
 
-void DropHidden(SoftShapes& shapes, const Mat4& toScreen, const Coverage& covered) {
-    SoftShapes shown;
-    for (std::size_t i = 0; i < shapes.Vertices.size(); i += 3) {
-        const UiVertex &a = shapes.Vertices[i], &b = shapes.Vertices[i + 1], &c = shapes.Vertices[i + 2];
-        const ScreenPoint corners[] = {{toScreen, a.Position}, {toScreen, b.Position}, {toScreen, c.Position}};
-        if (!covered.Hides(covered.FootprintOf(corners))) shown.Triangle(a, b, c);
-    }
-    shapes = std::move(shown);
-}
-
 } // namespace
 
-Sky::Sky(const View& view, const Coverage& covered) : ToWorld(Compose(view.Eye, {}, Vec3(view.Far / 2))) {
+Sky::Sky(const View& view) : ToWorld(Compose(view.Eye, {}, Vec3(view.Far / 2))) {
     const Environment& environment = view.Air;
     AddDome(Dome, environment, view);
     if (environment.Stars > 0) AddStars(Bodies, environment.Stars, view);
     if (environment.SunSize > 0) AddSun(Bodies, environment);
     AddClouds(Bodies, environment, view);
-    for (SoftShapes* shapes : {&Dome, &Bodies}) DropHidden(*shapes, view.ToScreen * ToWorld, covered);
 }
 
 } // namespace stillpoint

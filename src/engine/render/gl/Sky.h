@@ -4,13 +4,11 @@
 
 namespace stillpoint {
 
-class Coverage;
 struct View;
 
 /// The shapes of the sky lie about 1 from the origin, to be drawn round the eye and behind everything.
 struct Sky {
-    /// Leaves out what `covered` hides.
-    Sky(const View& view, const Coverage& covered);
+    explicit Sky(const View& view);
 
     Mat4 ToWorld;
     /// Opaque.

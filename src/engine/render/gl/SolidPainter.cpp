@@ -26,10 +26,11 @@ void SolidPainter::Draw(const Sight& sight, const View& view) {
     for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
 }
 
-SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) {
+SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) const {
     if (sighting.Part->HasRim) return sighting.IsSmall ? PerCornerTile : SunlitTile;
     if (sighting.IsSmall) return PerCorner;
-    return sighting.Part->Faces(sighting.Whole->ToLocal * Vec4(view.ToSun, 0)) ? Sunlit : Sunless;
+    if (!sighting.Part->Faces(sighting.Whole->ToLocal * Vec4(view.ToSun, 0))) return Sunless;
+    return sighting.Depth > mShadows.TexelWidth() * view.Focus ? SunlitFar : Sunlit;
 }
 
 void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach) {
@@ -53,7 +54,7 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
 }
 
 const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
-    constexpr const char* kDefines[WayCount] = {"#define SUNLESS\n", "", "#define RIM\n", "#define PER_CORNER\n",
+    constexpr const char* kDefines[WayCount] = {"#define SUNLESS\n", "", "#define FAR\n", "#define RIM\n", "#define PER_CORNER\n",
                                                 "#define PER_CORNER\n#define RIM\n"};
     const std::string defines = std::string(kDefines[way]) + (withLamps ? "#define LAMPS\n" : "");
     const gl::Program::Files vertexFiles{"air.glsl", "surface.glsl", "solid.vert"};

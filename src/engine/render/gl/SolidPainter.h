@@ -19,9 +19,9 @@ public:
     void PlanRehearsal(Rehearsal& rehearsal);
 
 private:
-    enum Way { Sunless, Sunlit, SunlitTile, PerCorner, PerCornerTile, WayCount };
+    enum Way { Sunless, Sunlit, SunlitFar, SunlitTile, PerCorner, PerCornerTile, WayCount };
 
-    static Way WayOf(const Sighting& sighting, const View& view);
+    Way WayOf(const Sighting& sighting, const View& view) const;
     void DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
     void Flush(Way way, const View& view, float lightReach);

@@ -29,20 +29,25 @@ void WorldPainter::Draw(const Camera& camera) {
     mStage.Gather();
     std::future<void> looking = std::async(std::launch::async, [&] { mSight.Look(mStage, view); });
 
+    // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
+    BindTarget();
     glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    DrawSky(view);
+    glFlush();
+
     glDepthMask(GL_TRUE);
     glDepthRangef(0, 1);
     mSolids.Prepare(mStage, view);
+    glFlush();
 
     BindTarget();
-    // The sky is drawn only where it shows, so a crack between two facets needs a colour.
-    const Color crack = view.Air.Horizon;
-    glClearBufferfv(GL_COLOR, 0, std::array{crack.R, crack.G, crack.B, 1.0f}.data());
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     looking.get();
     mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
-    DrawSky(view);
+    glDepthRangef(kFirstPersonDepth, 1);
     DrawOutlines(view);
     DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
     mUi.Draw(BuildWorldDrawList(), view.ToClip);
@@ -102,7 +107,7 @@ void WorldPainter::BindTarget() {
 }
 
 void WorldPainter::DrawSky(const View& view) {
-    const Sky sky(view, mSight.Covered());
+    const Sky sky(view);
     mSoft.Use();
     view.Apply(mSoft);
     mSoft.Set("uHazeRamp", Vec2(0));
@@ -110,7 +115,6 @@ void WorldPainter::DrawSky(const View& view) {
     glDepthRangef(1, 1);
     DrawLayer(Layer::Dome, sky.Dome);
     DrawLayer(Layer::SkyBodies, sky.Bodies);
-    glDepthRangef(kFirstPersonDepth, 1);
     view.Apply(mSoft);
 }
 

@@ -21,7 +21,7 @@ public:
     void ForgetUnused() { mStage.ForgetUnused(); }
 
 private:
-    /// What is drawn over the solid things, in this order.
+    /// What is drawn besides the solid things.
     enum class Layer { Dome, SkyBodies, OutlineMask, OutlineStrokes, SeeThrough };
 
     void BindTarget();
