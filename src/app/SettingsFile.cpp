@@ -23,7 +23,8 @@ struct Form {
 };
 
 constexpr std::string_view kTokenLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr Form kSdkKey{86, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-", "letters, digits and '-'"};
+constexpr Form kSdkKey{86, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-",
+                       "letters, digits and '-'"};
 constexpr Form kUnitId{16, "0123456789abcdef", "lower-case hexadecimal digits"};
 constexpr Form kAppToken{12, kTokenLetters, "lower-case letters and digits"};
 constexpr Form kEventToken{6, kTokenLetters, "lower-case letters and digits"};

@@ -3,9 +3,9 @@
 namespace stillpoint {
 
 const std::map<std::string, int> GameData::WeaponCoin = {
-    {"Weapon0", 0}, {"Weapon1_1", 10}, {"Weapon1", 25}, {"Weapon1_2", 60}, {"Weapon2", 30}, {"Weapon3", 40},
+    {"Weapon0", 0},  {"Weapon1_1", 10},  {"Weapon1", 25},   {"Weapon1_2", 60}, {"Weapon2", 30},   {"Weapon3", 40},
     {"Weapon4", 45}, {"Weapon2_1", 100}, {"Weapon7_1", 15}, {"Weapon7_2", 15}, {"Weapon7_3", 15}, {"Weapon7_4", 15},
-    {"Weapon7", 20}, {"Weapon7_5", 35}, {"Weapon7_6", 40}, {"Weapon7_7", 40},
+    {"Weapon7", 20}, {"Weapon7_5", 35},  {"Weapon7_6", 40}, {"Weapon7_7", 40},
 };
 
 const std::array<TrailUnlockWeapon, 36> GameData::MainTrailUnlockWeapon = [] {
@@ -35,16 +35,18 @@ const std::array<int, 33> GameData::MainLevelUnlockPrice = [] {
 const std::array<std::string, 2> GameData::BlindBoxUnlock = {"Weapon1_2", "Weapon2_1"};
 
 const std::map<std::string, int> GameData::CoinUnlockItem = {
-    {"Weapon1_1", 3500}, {"Weapon3", 8000}, {"Weapon4", 10000}, {"Weapon7_5", 5000}, {"Weapon7_6", 7000},
-    {"Avater2", 1000}, {"Avater3", 10000}, {"Avater4", 15000}, {"Avater5", 100}, {"Effect1", 5000}, {"Effect2", 10000},
+    {"Weapon1_1", 3500}, {"Weapon3", 8000}, {"Weapon4", 10000}, {"Weapon7_5", 5000},
+    {"Weapon7_6", 7000}, {"Avater2", 1000}, {"Avater3", 10000}, {"Avater4", 15000},
+    {"Avater5", 100},    {"Effect1", 5000}, {"Effect2", 10000},
 };
 
 const std::map<std::string, UpgradePrice> GameData::WeaponUpgradePrice = {
-    {"Weapon0", {0, 0, 0}}, {"Weapon1_1", {50, 50, 15}}, {"Weapon1", {100, 60, 15}}, {"Weapon1_2", {300, 150, 15}},
-    {"Weapon2", {150, 100, 30}}, {"Weapon3", {200, 120, 30}}, {"Weapon4", {300, 130, 30}},
-    {"Weapon2_1", {350, 150, 30}}, {"Weapon7_1", {100, 60, 30}}, {"Weapon7_2", {100, 60, 30}},
-    {"Weapon7_3", {100, 60, 30}}, {"Weapon7_4", {100, 60, 30}}, {"Weapon7", {150, 70, 30}},
-    {"Weapon7_5", {200, 80, 30}}, {"Weapon7_6", {180, 90, 30}}, {"Weapon7_7", {180, 90, 30}},
+    {"Weapon0", {0, 0, 0}},        {"Weapon1_1", {50, 50, 15}},   {"Weapon1", {100, 60, 15}},
+    {"Weapon1_2", {300, 150, 15}}, {"Weapon2", {150, 100, 30}},   {"Weapon3", {200, 120, 30}},
+    {"Weapon4", {300, 130, 30}},   {"Weapon2_1", {350, 150, 30}}, {"Weapon7_1", {100, 60, 30}},
+    {"Weapon7_2", {100, 60, 30}},  {"Weapon7_3", {100, 60, 30}},  {"Weapon7_4", {100, 60, 30}},
+    {"Weapon7", {150, 70, 30}},    {"Weapon7_5", {200, 80, 30}},  {"Weapon7_6", {180, 90, 30}},
+    {"Weapon7_7", {180, 90, 30}},
 };
 
 const std::set<std::string> GameData::WeaponUpgradeSpeedUp = {"Weapon1_1", "Weapon1", "Weapon1_2"};

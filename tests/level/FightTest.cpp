@@ -41,8 +41,8 @@ TEST_F(Fights, FistsEachKindOfWeaponAndAThrowKill) {
         float From;
         int Attacks;
     } cases[] = {
-        {"Weapon0", 2, 2, 3},  {"Weapon1", 1, 2.5f, 1}, {"Weapon2", 2, 7, 1}, {"Weapon3", 4, 7, 1},
-        {"Weapon4", 7, 5, 1},  {"Weapon7", 18, 6, 1},   {"Weapon1", 2, 6, 0}, {"Weapon2", 1, 5, 0},
+        {"Weapon0", 2, 2, 3}, {"Weapon1", 1, 2.5f, 1}, {"Weapon2", 2, 7, 1}, {"Weapon3", 4, 7, 1},
+        {"Weapon4", 7, 5, 1}, {"Weapon7", 18, 6, 1},   {"Weapon1", 2, 6, 0}, {"Weapon2", 1, 5, 0},
     };
     for (const auto& fight : cases) {
         SCOPED_TRACE(fmt::format("{} in {} attacks; none is a throw", fight.Weapon, fight.Attacks));

@@ -1,10 +1,9 @@
-#include "platform/Events.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "platform/DeviceWindow.h"
+#include "platform/Events.h"
 #include "support/TestEngine.h"
 
 namespace stillpoint {

@@ -1,6 +1,6 @@
-#include "platform/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/FramePacer.h"
 
 namespace stillpoint {
 namespace {

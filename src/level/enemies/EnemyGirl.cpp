@@ -101,9 +101,7 @@ void EnemyGirl::RunCycleStep() {
             RayLineRenderer->Owner().SetActive(true);
             PlayIfSoundOn(*RayAudioSource);
             return Then(++mShootCount < kRaysPerCycle ? kAim : kRest, kRayTime);
-        case kRest:
-            PowerDown();
-            return Then(kTurnAway, kRestTime);
+        case kRest: PowerDown(); return Then(kTurnAway, kRestTime);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "content/arenas/kit/Roads.h"
 
 #include "content/arenas/kit/Ground.h"
-#include "content/arenas/kit/Ground.h"
 #include "content/arenas/kit/Town.h"
 
 namespace stillpoint::arenas {

@@ -87,7 +87,8 @@ void AddTiles(Object& land) {
             // In the catalogue, so that a tile is painted once until a level needs its memory.
             AddFill(land, "Tile", At(anchor::kBottom, view.Center(), view.Size()), {}).Source =
                 Catalogue::Get().Shared<Picture>(fmt::format("Map/Land {} {}", x, y), [=] {
-                    return Picture(view.Size(), [=](float scale) { return Scene::Get().All<Town>().at(0)->Draw(view, scale); });
+                    return Picture(view.Size(),
+                                   [=](float scale) { return Scene::Get().All<Town>().at(0)->Draw(view, scale); });
                 });
         }
     }

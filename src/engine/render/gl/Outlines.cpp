@@ -69,7 +69,8 @@ Outlines::Outlines(const Stage& stage, const View& view) {
         if (prop.OutlineWidth <= 0 || prop.OutlineColor.A <= 0 || !view.Sees(prop.Bounds)) continue;
         const std::vector<Edge> edges = AddMask(Mask, prop, view);
         for (std::size_t i = 0; i < edges.size(); ++i) {
-            const bool isShared = (i > 0 && edges[i] == edges[i - 1]) || (i + 1 < edges.size() && edges[i] == edges[i + 1]);
+            const bool isShared =
+                (i > 0 && edges[i] == edges[i - 1]) || (i + 1 < edges.size() && edges[i] == edges[i + 1]);
             if (!isShared) AddStroke(Strokes, edges[i], prop, view);
         }
     }

@@ -85,7 +85,8 @@ void Sight::Gather(const std::vector<Prop>& props, const View& view, bool firstP
 void Sight::Consider(Sighting sighting, const Mat4& toScreen) {
     const auto first = static_cast<std::uint32_t>(mCorners.size());
     const Facet& facet = *sighting.Part;
-    for (const Vertex& vertex : std::span(sighting.Whole->Shape->Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
+    for (const Vertex& vertex :
+         std::span(sighting.Whole->Shape->Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
         mCorners.emplace_back(toScreen, vertex.Position);
     }
     const Footprint footprint = mCoverage.FootprintOf(std::span(mCorners).subspan(first));

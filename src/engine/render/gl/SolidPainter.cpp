@@ -54,8 +54,9 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
 }
 
 const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
-    constexpr const char* kDefines[WayCount] = {"#define SUNLESS\n", "", "#define FAR\n", "#define RIM\n", "#define PER_CORNER\n",
-                                                "#define PER_CORNER\n#define RIM\n"};
+    constexpr const char* kDefines[WayCount] = {"#define SUNLESS\n",    "",
+                                                "#define FAR\n",        "#define RIM\n",
+                                                "#define PER_CORNER\n", "#define PER_CORNER\n#define RIM\n"};
     const std::string defines = std::string(kDefines[way]) + (withLamps ? "#define LAMPS\n" : "");
     const gl::Program::Files vertexFiles{"air.glsl", "surface.glsl", "solid.vert"};
     const gl::Program::Files fragmentFiles{"air.glsl", "surface.glsl", "solid.frag"};
