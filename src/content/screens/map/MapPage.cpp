@@ -12,14 +12,14 @@ constexpr Vec2 kPointSize{84, 88};
 /// From the middle of a point's picture to the middle of its face.
 constexpr Vec2 kFace{0, 2};
 
-/// Fills in what main and branch points share, and returns the open look. `looks` begins the pictures' paths.
+/// Fills in what main and branch points share, and returns the open look. `looks` begins the pictures' names.
 Object& DressPoint(MapStop& stop, const std::string& looks, const std::string& label, const std::string& buttonName) {
     Object& point = stop.Owner();
     stop.Selected = AddImage(point, "Selected", Centered(kFace, {230, 230}), "Kit/Glow", kGold).Owner();
     AddImage(*stop.Selected, "Halo", Centered({0, 0}, {116, 116}), "Map/Halo").Owner().Add<Spin>(40.0f);
     stop.Selected->Add<Sway>(Sway::By{.Scale = 0.04f});
-    Object& open = AddImage(point, "Open", Stretched(), looks + "Open").Owner();
-    stop.BlackPoint = AddImage(point, "Locked", Stretched(), looks + "Locked").Owner();
+    Object& open = AddImage(point, "Open", Stretched(), "Map/" + looks + "Open").Owner();
+    stop.BlackPoint = AddImage(point, "Locked", Stretched(), "Map/" + looks + "Locked").Owner();
     AddIcon(*stop.BlackPoint, "Lock", Centered({28, -26}, {34, 34}), "Icons/Lock");
     stop.TextBackground = AddImage(point, "TextBackground", Centered(kFace, {56, 56}), "Map/Disc", kTeal).Owner();
     stop.PointText = AddLabel(point, "Text", Centered(kFace, {52, 44}), label, 30);
@@ -62,7 +62,7 @@ void AddMainPoints(Object& content, MapMenu& map) {
         point.UnlockWeaponImage = AddImage(*point.UnlockWeapon, "Picture", Centered({0, 3}, {}), "");
         point.UnlockWeaponImage->Owner().SetLocalScale(Vec3(0.33f));
 
-        point.RedPoint = DressPoint(point, "Map/Point", number, "Level" + number);
+        point.RedPoint = DressPoint(point, "Point", number, "Level" + number);
         *link = object;
         link = &point.NextPoint;
     }
@@ -74,7 +74,7 @@ void AddBranchPoints(Object& content, MapMenu& map) {
         Object& object =
             AddGroup(content, "BranchPoint" + number, At(anchor::kBottom, BranchPointPlace(i), kPointSize));
         MapPointBranch& point = object.Add<MapPointBranch>();
-        point.GreenPoint = DressPoint(point, "Map/Branch", "H" + number, "Branch" + number);
+        point.GreenPoint = DressPoint(point, "Branch", "H" + number, "Branch" + number);
         Object& name = AddSurface(object, "Name", Centered({0, -62}, {108, 32}), Surface::Pill).Owner();
         AddLabel(name, "Text", Stretched(12, 0, 12, 0), "HELL 0" + number, 18);
         map.BranchPoints.emplace_back(object);
