@@ -28,8 +28,9 @@ inline const Layer kEnemyBody{"EnemyBody"};
 inline const Layer kWeapon{"Weapon"};
 /// A weapon that lies free.
 inline const Layer kWeaponRaycastHit{"WeaponRaycastHit"};
+/// Exploding barrels. A gun's aim stops at them and sees nothing there.
 inline const Layer kBoom{"Boom"};
-/// What a blast sets off or throws about.
+/// What a blast throws about.
 inline const Layer kDestructible{"Destructible"};
 } // namespace layers
 

@@ -1,4 +1,6 @@
+#include "engine/physics/Physics.h"
 #include "level/LevelFixture.h"
+#include "level/Names.h"
 #include "level/weapons/BulletMovement.h"
 
 namespace stillpoint {
@@ -49,6 +51,19 @@ TEST_F(Weapons, ThreePunchesKillFromAsFarAsTheAimPromises) {
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_EQ(Hero().WeaponCoin, 0);
     EXPECT_EQ(Game.Device.Vibrations, 3);
+}
+
+TEST_F(Weapons, AGunAimedAtABarrelSeesNothingThereNorBehindIt) {
+    PlayArmed("Weapon2", {{"Boom2", {0, 0.55f, 3}}, {"EnemyGun", {0, 0, 5}}});
+    const Object& enemy = Nth<Enemy>().Owner();
+    ASSERT_TRUE(Hands.AimAt({0, 0.55f, 3}));
+    const Object& eye = Hero().Eye();
+    const auto behind = Physics::Get().Raycast(eye.Position(), eye.Forward(), 20, {layers::kEnemy});
+    ASSERT_TRUE(behind && &behind->Target->Root() == &enemy) << "the crosshair's line runs on into the enemy";
+
+    EXPECT_EQ(Hero().LookEnemy, nullptr);
+    EXPECT_TRUE(HUDCanvas::instance->FrontSightFire->IsActive());
+    EXPECT_TRUE(JoyStickControl::instance->mBulletIcon->IsActive());
 }
 
 TEST_F(Weapons, TheBonusBulletsComeOnceAndAnEmptyGunWaitsForAReload) {

@@ -18,7 +18,7 @@ void BuildBarrel(Object& root, models::Barrel kind) {
     const float radius = bounds.Size().x / 2;
 
     root.Tag = tags::kBarrel;
-    root.Layer = layers::kDestructible;
+    root.Layer = layers::kBoom;
     root.Add<RigidBody>().Mass = kMass;
     root.Add<HullCollider>(HullCollider::Cylinder(radius, bounds.Size().z, kForward));
     // An agent that never goes anywhere, so that chasers walk round it.

@@ -54,8 +54,8 @@ private:
         const Vec3 toTip = Middle() + ahead * Radius - mLastSafe;
         if (Dot(toTip, ahead) <= 0) return;
 
-        const LayerMask obstacles{layers::kScenery, layers::kBounds, layers::kDestructible, layers::kEnemy,
-                                  layers::kEnemyRaycastBox};
+        const LayerMask obstacles{layers::kScenery, layers::kBounds, layers::kDestructible,
+                                  layers::kBoom,    layers::kEnemy,  layers::kEnemyRaycastBox};
         if (const auto hit = Physics::Get().Raycast(mLastSafe, toTip, Length(toTip), obstacles)) {
             Owner().SetPosition(Owner().Position() + hit->Point - ahead * Radius - Middle());
         }

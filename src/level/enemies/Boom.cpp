@@ -34,7 +34,7 @@ void Boom::Trigger(Object& obj) {
     AudioManager::instance->PlaySound("boom", 1, center);
     VibrateIfOn();
 
-    const LayerMask reached{layers::kEnemy, layers::kDestructible};
+    const LayerMask reached{layers::kEnemy, layers::kDestructible, layers::kBoom};
     for (Collider* collider : Physics::Get().OverlapSphere(center, kBlastRadius, reached)) Blast(*collider, center);
 
     if (!BoomParticlePrefab) return;

@@ -107,8 +107,8 @@ View Perceive() {
 }
 
 float FreeLength(Vec3 from, Vec3 direction, float most) {
-    const auto hit =
-        Physics::Get().Raycast(from, direction, most, {layers::kScenery, layers::kBounds, layers::kDestructible});
+    const auto hit = Physics::Get().Raycast(from, direction, most,
+                                            {layers::kScenery, layers::kBounds, layers::kDestructible, layers::kBoom});
     return hit ? hit->Distance : most;
 }
 
