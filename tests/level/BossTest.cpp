@@ -8,7 +8,18 @@ namespace {
 
 class Boss : public LevelFixture {
 protected:
+    /// Where a blade held at arm's length strikes her.
+    static constexpr Vec3 kPedestal{0, 0.85f, 4};
+
     static bool IsRayOn() { return Nth<EnemyGirl>().RayLineRenderer->IsRunning(); }
+
+    /// Steps up to her with a knife and strikes twice.
+    void StrikeTwiceWithAKnife(std::string_view sceneMode) {
+        PlayArmed("Weapon1", {{"Girl", {0, 0, kPedestal.z}}, kBystander}, 0, sceneMode);
+        ASSERT_TRUE(Hands.WalkTo({0, 0, 1}));
+        AttackAt(kPedestal);
+        AttackAt(kPedestal);
+    }
 };
 
 TEST_F(Boss, TheRayStrikesTheMarkedSpotOnRealTime) {
@@ -29,11 +40,25 @@ TEST_F(Boss, TheRayStrikesTheMarkedSpotOnRealTime) {
     EXPECT_EQ(Hero().GetHP(), 2);
 }
 
-TEST_F(Boss, TheRayGoesOutWithTheBoss) {
-    Play({{"Girl", {0, 0, 20}}}, "Boss1:1");
-    ASSERT_TRUE(Game.RunUntil(IsRayOn));
-    Nth<EnemyGirl>().Hit({}, "Weapon2");
-    EXPECT_FALSE(IsRayOn());
+TEST_F(Boss, ARayShownAtHerDeathStaysAndHurtsNobody) {
+    // Where she is not the level's goal, her death leaves the level running.
+    ASSERT_NO_FATAL_FAILURE(StrikeTwiceWithAKnife("Normal"));
+    const EnemyGirl& boss = Nth<EnemyGirl>();
+    ASSERT_EQ(boss.HpText->Value, "1/3");
+
+    // Standing still on the marked spot, the player takes the ray.
+    ASSERT_TRUE(Game.RunUntil(IsHurt, 10));
+    ASSERT_TRUE(IsRayOn());
+    AttackAt(kPedestal);
+    ASSERT_TRUE(boss.IsDead());
+    ASSERT_TRUE(IsRayOn());
+
+    // Fidgeting on the spot lets many spells of invulnerability run out.
+    const int hp = Hero().GetHP();
+    Fidget(3);
+    EXPECT_TRUE(IsRayOn());
+    EXPECT_FALSE(boss.FrontSight->IsActive());
+    EXPECT_EQ(Hero().GetHP(), hp);
 }
 
 TEST_F(Boss, HerHitPointsStayBelowTheTimerHoweverNearSheIs) {
@@ -50,12 +75,8 @@ TEST_F(Boss, HerHitPointsStayBelowTheTimerHoweverNearSheIs) {
 }
 
 TEST_F(Boss, EachBlowCostsTheBossOnePoint) {
-    PlayArmed("Weapon1", {{"Girl", {0, 0, 4}}, kBystander}, 0, "Boss1:5");
+    ASSERT_NO_FATAL_FAILURE(StrikeTwiceWithAKnife("Boss1:5"));
     const EnemyGirl& boss = Nth<EnemyGirl>();
-    const Vec3 pedestal{0, 0.85f, 4};
-    ASSERT_TRUE(Hands.WalkTo({0, 0, 1}));
-    AttackAt(pedestal);
-    AttackAt(pedestal);
     EXPECT_EQ(boss.HpText->Value, "3/5");
 
     ASSERT_TRUE(Hands.WalkTo({0, 0, -3}));
@@ -64,8 +85,8 @@ TEST_F(Boss, EachBlowCostsTheBossOnePoint) {
     EXPECT_EQ(boss.HpText->Value, "2/5");
 
     ASSERT_TRUE(Hands.WalkTo({0, 0, 1}));
-    AttackAt(pedestal);
-    AttackAt(pedestal);
+    AttackAt(kPedestal);
+    AttackAt(kPedestal);
     EXPECT_TRUE(Game.RunUntil(IsWon, 1.2f)) << "her death wins with an enemy left";
 }
 

@@ -122,6 +122,10 @@ void EnemyGirl::Aim() {
 
 void EnemyGirl::PowerDown() {
     RayLineRenderer->Owner().SetActive(false);
+    StopAiming();
+}
+
+void EnemyGirl::StopAiming() {
     ParticleEffect->Stop();
     ParticleEffect->Clear();
     FrontSight->SetActive(false);
@@ -145,7 +149,8 @@ void EnemyGirl::Die(const std::string& weaponName) {
     player.EnemyCount = SceneLoadManager::instance.SceneMode == SceneModeEnum::Boss1 ? 0 : player.EnemyCount - 1;
     ++player.KillCount;
 
-    PowerDown();
+    // A ray that is shown stays in sight; her frame step no longer lets it hurt.
+    StopAiming();
     for (const Ref<AudioSource>& source : {Rotate, Music, Alarm, RayAudioSource}) source->Stop();
     HeadModel->SetActive(false);
     CreateListed(DeadEffect, ParticleEffect->Owner().Parent()->Position(), Owner().Rotation());

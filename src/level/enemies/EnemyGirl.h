@@ -54,6 +54,8 @@ private:
     void Aim();
     /// Puts out the ray, the lens and the marker.
     void PowerDown();
+    /// Puts out the lens and the marker.
+    void StopAiming();
     void Die(const std::string& weaponName);
 
     Ref<Animator> mAnimator;
