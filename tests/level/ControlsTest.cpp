@@ -87,22 +87,34 @@ TEST_F(Controls, PitchStopsShortOfStraightUpAndARaisedViewStaysRaised) {
     EXPECT_NEAR(Pitch(), -89, 0.01f);
 }
 
-TEST_F(Controls, APressThatBeginsOnAButtonNeverTurnsTheView) {
+TEST_F(Controls, ATouchThatBeginsOnAButtonNeverTurnsTheView) {
     for (const Ref<Button>& button : {JoyStickControl::instance->Button1, JoyStickControl::instance->Button2}) {
         Game.Touch.Drag(CenterOf(*button), {700, 500});
-        MouseDrag(CenterOf(*button), {700, 500});
     }
     EXPECT_NEAR(Yaw(), 0, 0.01f);
 }
 
-TEST_F(Controls, AMouseDragAcrossTheStickOnlyLooks) {
-    MouseDrag({740, 300}, {100, 300});
-    EXPECT_NEAR(Yaw(), -90, 0.1f);
-    EXPECT_EQ(Flat(HeroPosition()), Vec3(0));
-
-    MouseDrag({200, 300}, {200, 600});
-    EXPECT_NEAR(Yaw(), -90, 0.1f);
-    EXPECT_LT(HeroPosition().x, -0.1f);
+TEST_F(Controls, AHeldMouseTakesTheStickAndTheViewWhereverItsPressBegan) {
+    const struct {
+        const char* Press;
+        Vec2 From;
+        Vec2 To;
+        bool Turns;
+        bool Walks;
+    } cases[] = {
+        {"from the right into the stick's zone", {740, 300}, {100, 300}, true, true},
+        {"from the stick's zone upward out of it", {200, 300}, {200, 600}, true, true},
+        {"from the attack button", CenterOf(*JoyStickControl::instance->Button1), {700, 500}, true, false},
+        {"within the stick's zone", {300, 300}, {150, 200}, false, true},
+    };
+    for (const auto& press : cases) {
+        SCOPED_TRACE(press.Press);
+        const Vec3 position = HeroPosition();
+        const Vec2 view{Yaw(), Pitch()};
+        MouseDrag(press.From, press.To);
+        EXPECT_EQ(Distance(Vec2{Yaw(), Pitch()}, view) > 1, press.Turns);
+        EXPECT_EQ(Length(Flat(HeroPosition() - position)) > 0.1f, press.Walks);
+    }
 }
 
 TEST_F(Controls, PauseStopsTheControlsUntilThePanelCloses) {

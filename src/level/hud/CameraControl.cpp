@@ -44,9 +44,8 @@ Pressing CameraControl::GetPressingInfoInPhone() {
 
 Pressing CameraControl::GetPressingInfoInEditor() {
     mTouchFingerId = kNoFinger;
-    if (mIsPressing) return HeldMouse();
-    const Pressing mouse = NewMousePress();
-    return mouse && !IsSkipTouch(*mouse) ? mouse : std::nullopt;
+    const Pressing mouse = HeldMouse();
+    return mIsPressing || (mouse && !IsSkipTouch(*mouse)) ? mouse : std::nullopt;
 }
 
 bool CameraControl::IsSkipTouch(Vec3 point) const {

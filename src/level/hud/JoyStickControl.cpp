@@ -70,7 +70,7 @@ Pressing JoyStickControl::GetPressingInfoInPhone() {
 
 Pressing JoyStickControl::GetPressingInfoInEditor() {
     mTouchFingerId = kNoFinger;
-    const Pressing mouse = mIsPressing ? HeldMouse() : NewMousePress();
+    const Pressing mouse = HeldMouse();
     const bool holds = mIsPressing ? IsOnLeftHalf(mouse) : mouse && mouse->x <= mWidth && mouse->y <= mHeight;
     return holds ? mouse : std::nullopt;
 }

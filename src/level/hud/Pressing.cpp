@@ -26,13 +26,6 @@ Pressing HeldMouse() {
     return Vec3(Input::Get().MousePosition(), 0);
 }
 
-Pressing NewMousePress() {
-    for (const Touch& pointer : Input::Get().Pointers()) {
-        if (pointer.FingerId == Input::kMouseId && pointer.Phase == TouchPhase::Began) return HeldMouse();
-    }
-    return std::nullopt;
-}
-
 bool IsPlayRunning() {
     return Player::instance && !Player::instance->GamePause;
 }

@@ -18,11 +18,9 @@ void ReleaseFinger(int& id);
 
 /// Whether a control reads the mouse. A press stays with the device that began it.
 bool UsesMouse(bool isPressing, int fingerId);
-/// Where the mouse is while its button is down.
+/// Where the mouse is while its button is down. Unlike a finger, the held mouse may take a control wherever its press
+/// began.
 Pressing HeldMouse();
-/// The same, only in the frame in which the button goes down. A control begins with this, as it does with a new touch,
-/// so that a press meant for a button or for the other control cannot slide into it.
-Pressing NewMousePress();
 
 /// A level is being played, and is not paused.
 bool IsPlayRunning();
