@@ -47,8 +47,6 @@ void CoverMenu::LogoIdle() {
 }
 
 void CoverMenu::OnSetting() {
-    // The panel would come to lie between the main page and its tutorial.
-    if (mIsLeaving) return;
     GameMenu::instance->ShowSettingMenu();
     PlayButtonSound();
 }

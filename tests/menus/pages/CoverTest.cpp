@@ -1,25 +1,32 @@
+#include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "menus/MenuGame.h"
 #include "menus/pages/MenuHelpCanvas.h"
+#include "menus/panels/GameMenu.h"
 
 namespace stillpoint {
 namespace {
 
-TEST(Cover, ASecondTapOnStartIsIgnored) {
+TEST(Cover, ASecondTapOnStartIsIgnoredWhileTheSettingsStillOpen) {
     TestGame game;
     game.Boot();
     ASSERT_TRUE(game.Touch.TapButton("START"));
     game.Run(0.5f);
     ASSERT_TRUE(game.Touch.TapButton("START"));
-    game.Touch.TapButton("SettingButton");
+    AudioManager::instance->StopAll();
+    ASSERT_TRUE(game.Touch.TapButton("SettingButton"));
+    const auto isClick = [](const AudioSource* sound) {
+        return sound->Owner().Name == "Sound:button" && sound->IsPlaying();
+    };
+    EXPECT_TRUE(std::ranges::any_of(Scene::Get().All<AudioSource>(), isClick));
     game.Run(0.4f);
+    EXPECT_TRUE(GameMenu::instance->Setting->IsActive());
     EXPECT_FALSE(IsShown("MainMenu"));
     game.Run(0.2f);
     EXPECT_TRUE(IsShown("MainMenu"));
 
     game.Run(2);
     EXPECT_EQ(Scene::Get().All<MenuHelpCanvas>().size(), 1u);
-    EXPECT_FALSE(IsShown("CloseButton"));
     EXPECT_EQ(game.Attribution->Count("FirstStart"), 1);
 }
 
