@@ -5,12 +5,14 @@
 
 namespace stillpoint {
 
-bool TryRewardedAd(const std::string& placement, std::function<void()> onEarned, std::function<void()> onClose) {
+bool TryRewardedAd(const std::string& placement, std::function<void()> onEarned, std::function<void()> onClose,
+                   std::function<void()> onMissed) {
     VEvent::EventAdReq(placement, VEvent::AD_TYPE_REWARDED);
     Vtk::VMaxSdk& ads = Vtk::VMaxSdk::Instance();
     if (!ads.IsRewardedAdReady()) return false;
-    const auto onRewarded = [onEarned = std::move(onEarned)](bool isReward) {
-        if (isReward && onEarned) onEarned();
+    const auto onRewarded = [onEarned = std::move(onEarned), onMissed = std::move(onMissed)](bool isReward) {
+        const std::function<void()>& then = isReward ? onEarned : onMissed;
+        if (then) then();
     };
     ads.ShowRewardedAd(placement, onRewarded, std::move(onClose));
     return true;

@@ -108,7 +108,7 @@ public:
     void ShowNoAdTip();
     /// TryRewardedAd, with the tip for an ad that is not ready. True when an ad is being shown.
     bool OfferRewardedAd(const std::string& placement, std::function<void()> onEarned,
-                         std::function<void()> onClose = {});
+                         std::function<void()> onClose = {}, std::function<void()> onMissed = {});
     /// Opens the rating prompt when it is due.
     void ShowStoreScore();
     void StoreScorePlayLevel();

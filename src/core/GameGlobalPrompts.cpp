@@ -28,8 +28,8 @@ void GameGlobal::ShowNoAdTip() {
 }
 
 bool GameGlobal::OfferRewardedAd(const std::string& placement, std::function<void()> onEarned,
-                                 std::function<void()> onClose) {
-    const bool shown = TryRewardedAd(placement, std::move(onEarned), std::move(onClose));
+                                 std::function<void()> onClose, std::function<void()> onMissed) {
+    const bool shown = TryRewardedAd(placement, std::move(onEarned), std::move(onClose), std::move(onMissed));
     if (!shown) ShowNoAdTip();
     return shown;
 }

@@ -46,9 +46,11 @@ void ScriptedAds::Show(const std::string& adUnitId) {
 void ScriptedAds::Finish(AdFormat format, Showing showing, const AdInfo& info) {
     const AdNotices& notices = NoticesOf(format);
     mDevice.Now += WatchSeconds;
-    if (showing == Showing::RewardThenHidden) Notify(notices.ReceivedReward, info, "1 reward");
+    if (showing == Showing::RewardThenHidden || showing == Showing::RewardNeverHidden) {
+        Notify(notices.ReceivedReward, info, "1 reward");
+    }
     Engine::Get().SetCovered(false);
-    Notify(notices.Hidden, info);
+    if (showing != Showing::RewardNeverHidden) Notify(notices.Hidden, info);
     if (showing == Showing::HiddenThenReward) Notify(notices.ReceivedReward, info, "1 reward");
 }
 

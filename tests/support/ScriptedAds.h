@@ -12,7 +12,8 @@ namespace stillpoint {
 class ScriptedAds : public AdSdk {
 public:
     enum class Loading { Succeeds, Fails, NeverAnswers };
-    enum class Showing { RewardThenHidden, HiddenThenReward, ClosedEarly, DisplayFails };
+    /// RewardNeverHidden reports the reward and leaves the game, but never tells that the ad was hidden.
+    enum class Showing { RewardThenHidden, HiddenThenReward, RewardNeverHidden, ClosedEarly, DisplayFails };
 
     struct Unit {
         Loading Loads = Loading::Succeeds;

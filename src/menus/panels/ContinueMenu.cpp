@@ -55,10 +55,11 @@ void ContinueMenu::ShowAd() {
     const auto onEarned = [self] {
         if (self) self->Revive();
     };
-    const auto onClose = [self] {
+    // A reward refused for a short watch lets the count go on at once, as the close would.
+    const auto resume = [self] {
         if (self) self->mPause = false;
     };
-    if (GameGlobal::instance->OfferRewardedAd("continue", onEarned, onClose)) mPause = true;
+    if (GameGlobal::instance->OfferRewardedAd("continue", onEarned, resume, resume)) mPause = true;
 }
 
 void ContinueMenu::Revive() {

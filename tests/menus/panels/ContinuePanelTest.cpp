@@ -34,6 +34,19 @@ TEST_F(ContinuePanelTest, OnlyARewardedAdRevivesAndTheNextDeathStartsAFreshCount
     EXPECT_EQ(game.Attribution->Count("MainDie_1"), 2);
 }
 
+TEST_F(ContinuePanelTest, AShortWatchLetsTheCountGoOnThoughTheAdNeverReportsItsClose) {
+    game.StartMainLevel(1);
+    PassOpeningAndDie();
+    game.Ads->WatchSeconds = 2;
+    game.Ads->RewardedUnit.Shows = ScriptedAds::Showing::RewardNeverHidden;
+    const float left = Menu().mTimer;
+    Press("ContinueButton", 1);
+    EXPECT_EQ(game.Ads->RewardedUnit.ShowCount, 1);
+    EXPECT_EQ(Player::instance->GetHP(), 0);
+    EXPECT_TRUE(Panels().Continue->IsActive());
+    EXPECT_NEAR(Menu().mTimer, left - 1, 0.1f);
+}
+
 TEST_F(ContinuePanelTest, TheCountRunsOutIntoTheFailPanelAndBackToTheMap) {
     game.StartMainLevel(1);
     PassOpeningAndDie();
