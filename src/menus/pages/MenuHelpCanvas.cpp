@@ -159,9 +159,9 @@ void MenuHelpCanvas::OnFrame() {
     WidgetOf(*Arrow).Offset += pixels / Canvas::Scale();
 }
 
+// The arrow stays where it was until the next copy moves it.
 void MenuHelpCanvas::Clear() {
     for (Object* copy : Content->Children()) copy->Destroy();
-    Arrow->SetActive(false);
 }
 
 } // namespace stillpoint

@@ -3,6 +3,7 @@
 #include "level/player/Player.h"
 #include "menus/MenuGame.h"
 #include "menus/pages/MapMenu.h"
+#include "menus/pages/MenuHelpCanvas.h"
 #include "support/Pilot.h"
 
 namespace stillpoint {
@@ -87,6 +88,19 @@ TEST(MenuTutorial, TheSecondEquipsTheFirstWeaponWon) {
         EXPECT_FALSE(IsShown("MenuHelpCanvas"));
         EXPECT_EQ(GameGlobal::instance->SelectedWeapon, "Weapon7_7");
     }
+}
+
+TEST(MenuTutorial, TheArrowStaysWhileTheWarehouseOpens) {
+    MenuGame game({.Saved = {{"GameHelpMenu2", 0}, {"UnlockMainLevel", 6}, {"UnlockItemData", ":Weapon7_7"}}});
+    game.Tap("MapButton");
+    Follow(game, "ReturnButton");
+    game.Run(0.3f);
+    ASSERT_TRUE(game.Touch.TapButton("WarehouseButton"));
+    game.Step();
+    const MenuHelpCanvas& help = The<MenuHelpCanvas>();
+    ASSERT_TRUE(help.Content->Children().empty()) << "the copy is gone and the next one not yet made";
+    EXPECT_TRUE(help.Arrow->IsActive());
+    Follow(game, "Weapon7_7");
 }
 
 } // namespace
