@@ -23,15 +23,26 @@ TEST_F(Throws, AThrowKillsAndTheWeaponCanBeFetched) {
 }
 
 TEST_F(Throws, AThrowThatFellsTheLastEnemyAfterTheDefeatWinsForGood) {
-    PlayArmed("Weapon1", {{"EnemyGun", {0, 0, 9}}}, 0, "Countdown:3");
-    ASSERT_TRUE(Hands.AimAt(AimPointOf(Nth<Enemy>().Owner())));
-    ASSERT_TRUE(Hands.Throw());
-    // Time runs out while the knife hangs in the air, and the pause lets it fly on.
-    ASSERT_TRUE(Game.RunUntil(IsLost));
-    ASSERT_TRUE(Game.RunUntil(IsWon));
-    Game.Run(11);
-    EXPECT_TRUE(FindButton("GetButton"));
-    EXPECT_FALSE(GameMenu::instance->Fail->IsActive());
+    for (const bool givesUp : {false, true}) {
+        SCOPED_TRACE(givesUp ? "after No" : "while a revival is offered");
+        PlayArmed("Weapon1", {{"EnemyGun", {0, 0, 9.5f}}}, 0, "Countdown:1");
+        ASSERT_TRUE(Hands.AimAt(AimPointOf(Nth<Enemy>().Owner())));
+        ASSERT_TRUE(Hands.Throw());
+        // Time runs out while the knife hangs in the air, and the pause lets it fly on.
+        ASSERT_TRUE(Game.RunUntil(IsLost));
+        if (givesUp) {
+            ASSERT_TRUE(Game.RunUntil([] { return FindButton("NoButton") != nullptr; }));
+            ASSERT_TRUE(Game.Touch.TapButton("NoButton"));
+            ASSERT_TRUE(GameMenu::instance->Fail->IsActive());
+            ASSERT_FALSE(IsWon()) << "the knife has yet to land, or its win to open";
+        }
+        ASSERT_TRUE(Game.RunUntil(IsWon, 2));
+        Game.Run(11);
+        EXPECT_FALSE(GameMenu::instance->Fail->IsActive());
+        const double coins = GameGlobal::instance->Coin;
+        ASSERT_TRUE(Game.Touch.TapButton("GetButton"));
+        EXPECT_GT(GameGlobal::instance->Coin, coins);
+    }
 }
 
 TEST_F(Throws, AThrowFliesTenAndAPowerfulOneFifteen) {

@@ -73,8 +73,10 @@ void GameMenu::ShowSettingMenu() {
 
 void GameMenu::ShowWinMenu(const std::string& kill, const std::string& weapon) {
     if (!Open(*Win)) return;
-    // A weapon thrown before the defeat may fell the last enemy after it. The count must not run out over the win.
+    // A weapon thrown before the defeat may fell the last enemy after it, also after No. Neither the count nor the
+    // fail panel's way out may then take the level from under the win.
     Continue->SetActive(false);
+    Fail->SetActive(false);
     WinMenu& menu = *Win->Get<WinMenu>();
     menu.ShowCoins(kill, weapon);
     menu.SetNoButton();
