@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/Progress.h"
 #include "core/SceneLoadManager.h"
+#include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 #include "menus/ButtonSound.h"
 #include "menus/Items.h"
@@ -104,7 +105,7 @@ void MapMenu::ToPoint(const Object& target) {
 }
 
 void MapMenu::Play() {
-    if (mIsLeaving) return;
+    if (mIsLeaving || mBoughtInFrame == Time::Get().FrameCount()) return;
     if (mSelectedIndex > 0) {
         PlayMain(mSelectedIndex - 1);
     } else if (mSelectedIndex < 0) {
@@ -120,6 +121,7 @@ void MapMenu::PlayMain(int index) {
         mIsLeaving = true;
         SceneLoadManager::instance.LoadMainLevel(index);
     } else if (BuyMainLevel(index)) {
+        mBoughtInFrame = Time::Get().FrameCount();
         showAsBought();
     } else {
         GameGlobal::instance->ShowUnlockMainLevelTip(index, showAsBought);

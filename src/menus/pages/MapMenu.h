@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -62,6 +64,8 @@ private:
     int mSelectedIndex = 0;
     /// A level is about to load. A second finger on GO in that frame must not start it again.
     bool mIsLeaving = false;
+    /// When GO last bought a level. A second finger on GO in that frame must not start it yet.
+    std::uint64_t mBoughtInFrame = 0;
 };
 
 } // namespace stillpoint

@@ -68,11 +68,12 @@ TEST(Map, EveryPointCanBeScrolledToAndTappedOnTheNarrowestScreen) {
     }
 }
 
-TEST(Map, APricedLevelIsBoughtOnceAndNeedsGoTwice) {
+TEST(Map, APricedLevelIsBoughtOnceAndNeedsGoTwiceHoweverManyFingersPressIt) {
     MenuGame game({.Saved = {{"UnlockMainLevel", 15}, {"GameCoin", "7500"}}});
     game.Tap("MapButton");
     EXPECT_TRUE(IsTextShown("7,500 Coins Unlock"));
-    game.Tap("GO");
+    game.TapWithTwoFingers("GO");
+    game.Run(0.4f);
     EXPECT_FALSE(IsInLevel());
     EXPECT_FALSE(IsTextShown("Coins Unlock"));
     EXPECT_EQ(Coins(), 0);
