@@ -3,8 +3,10 @@
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "support/Hearing.h"
 #include "support/TestGame.h"
 
 namespace stillpoint {
@@ -62,6 +64,20 @@ TEST(AudioManager, SwitchingMusicOnInTheMenuBringsBackMusicAndSounds) {
         EXPECT_EQ(IsMusicHeard(), on);
         EXPECT_EQ(audio->PlaySound("button") != nullptr, on);
     }
+}
+
+TEST(AudioManager, SwitchingMusicOffSilencesTheSoundsThatArePlaying) {
+    TestGame game({.FirstScene = ""});
+    game.Boot();
+    SoundDevice device(SoundDevice::Output::Loopback);
+    const AudioSource& fanfare = *audio->PlaySound("win")->Get<AudioSource>();
+    game.Step();
+    ASSERT_GT(Listen(device).Level(), 0.01f);
+
+    GameGlobal::instance->Music = false;
+    game.Step();
+    ASSERT_TRUE(fanfare.IsPlaying());
+    EXPECT_LT(Listen(device).Level(), 1e-4f);
 }
 
 } // namespace

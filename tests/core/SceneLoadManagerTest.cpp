@@ -50,6 +50,27 @@ TEST_F(SceneLoadManagerTest, HandsAMainLevelOverAndKeepsOnlyTheServices) {
     for (const char* name : {"GameGlobal", "AudioManager", "VMaxSdk", "VAdjust"}) EXPECT_TRUE(Scene::Get().Find(name));
 }
 
+TEST_F(SceneLoadManagerTest, OnceTheGameIsRatedNoLevelLoadMarksTheStore) {
+    Store::Get().SetInt("ShowStoreScoreTip", 1);
+    loads.LoadMainLevel(3);
+    loads.LoadBranchLevel(0);
+    loads.LoadEndless();
+    EXPECT_FALSE(Store::Get().Has("StoreScorePlayLevel_0"));
+}
+
+TEST_F(SceneLoadManagerTest, EachWayOutOfALevelRunsAtFullSpeed) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a won branch level", [] { loads.LoadNextBranchLevel(3); }},
+        {"the way to the menu", [] { loads.LoadMenu(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        game.StartBranchLevel(0);
+        Time::Get().SetScale(0.03f);
+        leave();
+        EXPECT_EQ(Time::Get().Scale(), 1) << way;
+    }
+}
+
 TEST_F(SceneLoadManagerTest, EachLoadSetsItsModeAndOnlyItsOwnFields) {
     loads.LoadMainLevel(10);
     EXPECT_EQ(loads.SceneMode, SceneModeEnum::Boss1);
