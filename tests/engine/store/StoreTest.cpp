@@ -59,6 +59,8 @@ private:
 class StoreTest : public testing::Test {
 protected:
     static constexpr std::size_t kPageSize = 4096;
+    /// Where the file's head names the first page of its free list.
+    static constexpr std::size_t kFirstFreePage = 32;
 
     void SaveCoins() { Store(path).SetString("coins", "900"); }
 
@@ -211,6 +213,15 @@ TEST_F(StoreTest, AFileThatOnlyFailsOnWritingIsSetAsideAndItsValuesAreKept) {
     } faults[] = {
         {"a view in the table's place",
          [&] { Outsider(path).Ask("DROP TABLE store; CREATE VIEW store AS SELECT 'coins' AS key, '900' AS value"); }},
+        {"a broken list of free pages, which only growth uses",
+         [&] {
+             Outsider(path).Ask(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                 "INSERT INTO store SELECT 'filler' || i, zeroblob(1000) FROM n; DELETE FROM store WHERE key > 'd'");
+             std::string content = folder.Read("save.db");
+             content.replace(kFirstFreePage, 4, "\x7F\xFF\xFF\xFF");
+             folder.Write("save.db", content);
+         }},
         {"a broken index, which no read uses",
          [&] {
              const int page = std::stoi(
