@@ -23,13 +23,10 @@ struct Failure {
     int Kind() const { return Code & 0xFF; }
     /// A plain error means that the table has another shape than ours.
     bool IsDamage() const { return Kind() == SQLITE_NOTADB || Kind() == SQLITE_CORRUPT || Kind() == SQLITE_ERROR; }
-    /// The disk, a lock or the rights on the file or its folder: setting the file aside would mend nothing.
-    bool IsOutsideTheFile() const {
-        for (const int kind : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_FULL, SQLITE_IOERR,
-                               SQLITE_PERM, SQLITE_NOMEM}) {
-            if (Kind() == kind) return true;
-        }
-        return false;
+    /// Also the faults that only writing finds: a constraint or a type that the file imposes. All else lies in the
+    /// disk, a lock or the rights on the file or its folder, which setting the file aside would not mend.
+    bool IsFileFault() const {
+        return IsDamage() || Kind() == SQLITE_CONSTRAINT || Kind() == SQLITE_MISMATCH || Kind() == SQLITE_TOOBIG;
     }
     bool IsLock() const { return Kind() == SQLITE_BUSY || Kind() == SQLITE_LOCKED; }
 };
@@ -133,7 +130,7 @@ std::optional<StoreValues> SaveFile::Read() {
         // Another program may be saving in it, which a fresh run must not overwrite.
         if (failure.IsLock()) return std::nullopt;
         // Else a full disk or the rights may change during play, and each write tries again.
-        if (!failure.IsOutsideTheFile()) SetAside();
+        if (failure.IsFileFault()) SetAside();
     }
     return values;
 }

@@ -206,13 +206,17 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideUnchangedAndNeverOverwritten) {
                                                   "save.db.damaged.damaged.damaged"));
 }
 
-TEST_F(StoreTest, AFileThatOnlyFailsOnWritingIsSetAsideAndItsValuesAreKept) {
+TEST_F(StoreTest, ASaveThatReadsButCannotBeWrittenIsSetAsideWithItsValues) {
     const struct {
         const char* Fault;
         std::function<void()> Make;
     } faults[] = {
         {"a view in the table's place",
          [&] { Outsider(path).Ask("DROP TABLE store; CREATE VIEW store AS SELECT 'coins' AS key, '900' AS value"); }},
+        {"a rule that refuses every write",
+         [&] {
+             Outsider(path).Ask("CREATE TRIGGER refuse BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'no'); END");
+         }},
         {"a broken list of free pages, which only growth uses",
          [&] {
              Outsider(path).Ask(
