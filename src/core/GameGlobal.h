@@ -76,6 +76,7 @@ public:
     void ClearSelectedAvaterItem();
 
     void SetWeaponLevel(const std::string& name, int level);
+    /// From 0 to the weapon's maximum, whatever the save holds.
     int GetWeaponLevel(const std::string& name) const;
     /// The four candies share the level of "Weapon7_1".
     int GetWeaponGrade(const std::string& name) const;

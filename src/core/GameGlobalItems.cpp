@@ -163,7 +163,10 @@ void GameGlobal::SetWeaponLevel(const std::string& name, int level) {
 }
 
 int GameGlobal::GetWeaponLevel(const std::string& name) const {
-    return std::max(0, Store::Get().GetInt(WeaponLevelKey(name)));
+    // A damaged or edited save may hold any number, and each level adds shots and speed.
+    const auto row = GameData::WeaponUpgradePrice.find(name);
+    const int maxLevel = row == GameData::WeaponUpgradePrice.end() ? 0 : row->second.MaxLevel;
+    return std::clamp(Store::Get().GetInt(WeaponLevelKey(name)), 0, maxLevel);
 }
 
 int GameGlobal::GetWeaponGrade(const std::string& name) const {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -49,6 +51,38 @@ TEST_F(Program, ABadOptionIsNamedInOneLine) {
         EXPECT_EQ(Run(options), 2);
         ExpectOneLine(options.substr(0, options.find(' ')));
     }
+}
+
+TEST_F(Program, ShowsABadArgumentShortAndWithItsControlCodesSpelledOut) {
+    const struct {
+        std::string Options;
+        const char* Shown;
+    } cases[] = {
+        {"--" + std::string(120000, 'a'), "aaaa…' (120002 bytes)"},
+        {R"x(--size "$(printf '8\033[2J\\x9Ёж\302\233')")x", R"('8\x1B[2J\\x9Ёж\xC2\x9B')"},
+    };
+    for (const auto& [options, shown] : cases) {
+        EXPECT_EQ(Run(options), 2);
+        ExpectOneLine(shown);
+        EXPECT_LT(mFolder.Read("err").size(), 200u);
+    }
+}
+
+TEST_F(Program, RefusesToTakeAnythingButAFileForItsSaveOrSettings) {
+    ASSERT_EQ(mkfifo(mFolder.PathOf("pipe").c_str(), 0600), 0);
+    // A device of its own, where it may make one, so that nothing can appear beside the shared ones.
+    if (mknod(mFolder.PathOf("device").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        std::filesystem::create_symlink("/dev/null", mFolder.PathOf("device"));
+    std::filesystem::create_directory(mFolder.PathOf("folder"));
+
+    for (const char* option : {"--save", "--settings"}) {
+        for (const auto& [path, kind] :
+             {std::pair{"pipe", "a named pipe"}, {"device", "a device"}, {"folder", "a folder"}}) {
+            EXPECT_EQ(Run(fmt::format("{} {}", option, path)), 2);
+            ExpectOneLine(fmt::format("{} wants a file, and '{}' is {}.", option, path, kind));
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(mFolder.PathOf("device-journal")));
 }
 
 TEST_F(Program, SaysInOneLineThatThereIsNoDisplayOrNoOpenGl) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/Physics.h"
 #include "level/LevelFixture.h"
 #include "level/Names.h"
@@ -126,6 +128,12 @@ TEST_F(Weapons, UpgradedThrowsFanOutEachInItsOwnWay) {
         EXPECT_THAT(Projectiles(yaw), testing::AllOf(testing::SizeIs(count), testing::Each(FloatNear(0, 5)))) << key;
         EXPECT_NE(Projectiles(yaw).at(1), Projectiles(yaw).at(2));
     }
+}
+
+TEST_F(Weapons, ALevelFarAboveTheMaximumThrowsAsTheMaximum) {
+    PlayArmed("Weapon7", {kBystander}, std::numeric_limits<int>::max());
+    ASSERT_TRUE(Hands.Attack());
+    EXPECT_EQ(Scene::Get().Running<BulletMovement>().size(), 13u) << "two more darts for each of the six grades";
 }
 
 TEST_F(Weapons, AnUpgradedCandyLastsUntilItsLastPiece) {

@@ -20,8 +20,15 @@ constexpr int kReadPatienceMs = 1000;
 struct Failure {
     int Code;
 
+    int Kind() const { return Code & 0xFF; }
     /// A plain error means that the table has another shape than ours.
-    bool IsDamage() const { return Code == SQLITE_NOTADB || Code == SQLITE_CORRUPT || Code == SQLITE_ERROR; }
+    bool IsDamage() const { return Kind() == SQLITE_NOTADB || Kind() == SQLITE_CORRUPT || Kind() == SQLITE_ERROR; }
+    /// Also the faults that only writing finds: a constraint or a type that the file imposes. All else lies in the
+    /// disk, a lock or the rights on the file or its folder, which setting the file aside would not mend.
+    bool IsFileFault() const {
+        return IsDamage() || Kind() == SQLITE_CONSTRAINT || Kind() == SQLITE_MISMATCH || Kind() == SQLITE_TOOBIG;
+    }
+    bool IsLock() const { return Kind() == SQLITE_BUSY || Kind() == SQLITE_LOCKED; }
 };
 
 int Check(int result) {
@@ -62,6 +69,18 @@ private:
     sqlite3_stmt* mHandle = nullptr;
 };
 
+/// Keeps every row up to the end, or up to a failure, which it returns.
+std::optional<Failure> ReadRows(sqlite3* database, const char* sql, StoreValues& values) {
+    try {
+        for (Statement rows(database, sql); rows.Step();) {
+            if (auto value = rows.Value(1)) values[rows.Text(0)] = std::move(*value);
+        }
+        return std::nullopt;
+    } catch (const Failure& failure) {
+        return failure;
+    }
+}
+
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
@@ -72,10 +91,9 @@ bool IsForbidden(const std::string& path, int use) {
     return Exists(path) && faccessat(AT_FDCWD, path.c_str(), use, AT_EACCESS) != 0;
 }
 
-/// After a crash, the newest changes are still in the log beside the file.
-bool HasLoggedChanges(const std::string& path) {
-    std::error_code missing;
-    return fs::file_size(path + "-wal", missing) > 0 && !missing;
+/// Another connection may be using the file, or a crash has left its newest changes beside it.
+bool HasSideFiles(const std::string& path) {
+    return Exists(path + "-wal") || Exists(path + "-shm") || Exists(path + "-journal");
 }
 
 /// Opens the file without its side files, which a full disk or a read-only folder has no room for.
@@ -88,26 +106,66 @@ std::string UnchangingAddress(const std::string& path) {
 } // namespace
 
 std::optional<StoreValues> SaveFile::Read() {
-    if (!Exists(mPath)) return StoreValues{};
-    try {
-        return ReadSomehow();
-    } catch (const Failure& failure) {
-        Close();
-        mProblem = sqlite3_errstr(failure.Code);
-        if ((failure.IsDamage() || IsForbidden(mPath, R_OK)) && SetAside()) return StoreValues{};
+    std::error_code unknown;
+    const fs::file_status status = fs::status(mPath, unknown);
+    if (status.type() == fs::file_type::not_found) return StoreValues{};
+    if (status.type() != fs::file_type::regular) {
+        // A named pipe or a device would hold start-up for ever, or take side files beside it.
+        mProblem = unknown ? unknown.message() : "it is not a regular file";
         return std::nullopt;
     }
+
+    StoreValues values;
+    try {
+        ReadChecked(values);
+    } catch (const Failure& failure) {
+        GiveUp(failure.Code);
+        if ((failure.IsDamage() || IsForbidden(mPath, R_OK)) && SetAside()) return values;
+        return std::nullopt;
+    }
+    try {
+        ProveWritable();
+    } catch (const Failure& failure) {
+        GiveUp(failure.Code);
+        // Another program may be saving in it, which a fresh run must not overwrite.
+        if (failure.IsLock()) return std::nullopt;
+        // Else a full disk or the rights may change during play, and each write tries again.
+        if (failure.IsFileFault()) SetAside();
+    }
+    return values;
 }
 
-StoreValues SaveFile::ReadSomehow() {
-    if (HasLoggedChanges(mPath)) return ReadAll(mPath, SQLITE_OPEN_READWRITE);
-    try {
-        RequireWritable();
-        return ReadAll(mPath, SQLITE_OPEN_READWRITE);
-    } catch (const Failure& failure) {
-        if (failure.IsDamage() || failure.Code == SQLITE_BUSY) throw;
-        return ReadAll(UnchangingAddress(mPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+// A damaged file must stay exactly as it was found, so it is read without side files unless they are there already.
+void SaveFile::ReadChecked(StoreValues& values) {
+    if (HasSideFiles(mPath)) {
+        Open(mPath, SQLITE_OPEN_READWRITE);
+        sqlite3_busy_timeout(mDatabase, kReadPatienceMs);
+        sqlite3_db_config(mDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    } else {
+        Open(UnchangingAddress(mPath), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
+    if (Statement(mDatabase, "SELECT 1 FROM sqlite_master WHERE name = 'store'").Step()) {
+        if (const auto failure = ReadRows(mDatabase, "SELECT key, value FROM store", values)) {
+            // A damaged page stops the reading; the values beyond it are read from the other end.
+            ReadRows(mDatabase, "SELECT key, value FROM store ORDER BY rowid DESC", values);
+            throw *failure;
+        }
+    }
+    Statement check(mDatabase, "PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok") throw Failure{SQLITE_CORRUPT};
+    sqlite3_db_config(mDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Close();
+}
+
+// Rewriting every value and undoing it fails where the saves of play would: on a damaged page, a view in the place of
+// the table, a full disk, a lock or the lack of a right.
+void SaveFile::ProveWritable() {
+    RequireWritable();
+    Open(mPath, SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(mDatabase, kReadPatienceMs);
+    Prepare();
+    Execute("BEGIN IMMEDIATE; INSERT OR REPLACE INTO store(key, value) SELECT key, value FROM store; ROLLBACK");
+    sqlite3_busy_timeout(mDatabase, 0);
 }
 
 // Opening a read-only file would leave read-only side files, which block saving even once the file allows it.
@@ -115,21 +173,9 @@ void SaveFile::RequireWritable() const {
     if (IsForbidden(mPath, W_OK)) throw Failure{SQLITE_READONLY};
 }
 
-StoreValues SaveFile::ReadAll(const std::string& address, int flags) {
-    Open(address, flags);
-    sqlite3_busy_timeout(mDatabase, kReadPatienceMs);
-    // The file may prove damaged, and must then stay exactly as it was found.
-    sqlite3_db_config(mDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-    StoreValues values;
-    if (Statement(mDatabase, "SELECT 1 FROM sqlite_master WHERE name = 'store'").Step()) {
-        for (Statement rows(mDatabase, "SELECT key, value FROM store"); rows.Step();) {
-            if (auto value = rows.Value(1)) values[rows.Text(0)] = std::move(*value);
-        }
-    }
-    sqlite3_db_config(mDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+void SaveFile::GiveUp(int code) {
     Close();
-    return values;
+    mProblem = sqlite3_errstr(code);
 }
 
 bool SaveFile::SetAside() {
@@ -140,7 +186,9 @@ bool SaveFile::SetAside() {
     fs::rename(mPath, target, error);
     if (error) return false;
     for (const char* sideFile : {"-wal", "-shm"}) fs::rename(mPath + sideFile, target + sideFile, error);
-    Log("The save file is damaged ({}). It is kept as {}, and the game starts afresh.", mProblem, target);
+    Log("The save file is damaged ({}). It is kept as {}, and the game starts afresh with what could be read.",
+        mProblem, target);
+    mSetAside = true;
     return true;
 }
 
@@ -158,9 +206,8 @@ bool SaveFile::Write(const StoreValues& changes) {
         Execute("COMMIT");
         return true;
     } catch (const Failure& failure) {
-        mProblem = sqlite3_errstr(failure.Code);
         // This rolls back, and lets the next try see the file's permissions anew.
-        Close();
+        GiveUp(failure.Code);
         return false;
     }
 }
@@ -170,6 +217,10 @@ void SaveFile::OpenForWriting() {
     std::error_code ignored;
     fs::create_directories(fs::path(mPath).parent_path(), ignored);
     Open(mPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Prepare();
+}
+
+void SaveFile::Prepare() {
     Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");

@@ -21,6 +21,11 @@ T ValueOr(const StoreValues& values, const std::string& key, const T& fallback) 
 Store::Store(const std::string& path) : mFile(std::make_unique<SaveFile>(path)) {
     if (auto saved = mFile->Read()) {
         mValues = std::move(*saved);
+        // What could be read of a file set aside goes into the fresh one at once.
+        if (mFile->WasSetAside()) {
+            for (const auto& [key, value] : mValues) mUnsaved.insert(key);
+        }
+        Save();
     } else {
         // Saving a fresh start would overwrite progress that may still be in there.
         Log("The save file {} cannot be read ({}). It is left alone, and this run is not saved.", path,

@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/Log.h"
 #include "engine/store/Store.h"
@@ -55,7 +58,26 @@ private:
 
 class StoreTest : public testing::Test {
 protected:
+    static constexpr std::size_t kPageSize = 4096;
+    /// Where the file's head names the first page of its free list.
+    static constexpr std::size_t kFirstFreePage = 32;
+
     void SaveCoins() { Store(path).SetString("coins", "900"); }
+
+    /// Overwrites the head of that page of the file, counted from 1, so that it is no page at all.
+    void Break(int page) {
+        std::string content = folder.Read("save.db");
+        std::fill_n(content.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPageSize), 12, '\xEE');
+        folder.Write("save.db", content);
+    }
+
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
 
     LogCapture log;
     TempFolder folder;
@@ -180,6 +202,81 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideUnchangedAndNeverOverwritten) {
     EXPECT_EQ(log.Count("is damaged"), 3);
     std::string name = "save.db";
     for (const std::string& content : damaged) EXPECT_TRUE(folder.Read(name += ".damaged") == content) << name;
+    EXPECT_THAT(FileNames(), testing::ElementsAre("save.db", "save.db.damaged", "save.db.damaged.damaged",
+                                                  "save.db.damaged.damaged.damaged"));
+}
+
+TEST_F(StoreTest, ASaveThatReadsButCannotBeWrittenIsSetAsideWithItsValues) {
+    const struct {
+        const char* Fault;
+        std::function<void()> Make;
+    } faults[] = {
+        {"a view in the table's place",
+         [&] { Outsider(path).Ask("DROP TABLE store; CREATE VIEW store AS SELECT 'coins' AS key, '900' AS value"); }},
+        {"a rule that refuses every write",
+         [&] {
+             Outsider(path).Ask("CREATE TRIGGER refuse BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'no'); END");
+         }},
+        {"a broken list of free pages, which only growth uses",
+         [&] {
+             Outsider(path).Ask(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                 "INSERT INTO store SELECT 'filler' || i, zeroblob(1000) FROM n; DELETE FROM store WHERE key > 'd'");
+             std::string content = folder.Read("save.db");
+             content.replace(kFirstFreePage, 4, "\x7F\xFF\xFF\xFF");
+             folder.Write("save.db", content);
+         }},
+        {"a broken index, which no read uses",
+         [&] {
+             const int page = std::stoi(
+                 Outsider(path).Ask("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_store_1'"));
+             Break(page);
+         }},
+    };
+    for (const auto& [fault, make] : faults) {
+        SCOPED_TRACE(fault);
+        SaveCoins();
+        make();
+        {
+            TestEngine engine({.SaveFile = path});
+            EXPECT_EQ(Store::Get().GetString("coins"), "900");
+            Store::Get().SetInt("item", 1);
+            engine.Step();
+        }
+        EXPECT_EQ(Outsider(path).Rows(), "coins='900' item=1");
+        EXPECT_EQ(log.Count("is damaged"), 1);
+        EXPECT_EQ(log.Count("cannot be written"), 0);
+        EXPECT_THAT(FileNames(), testing::ElementsAre("save.db", "save.db.damaged"));
+        std::filesystem::remove(path + ".damaged");
+        log.Lines.clear();
+    }
+}
+
+TEST_F(StoreTest, ADamagedPageCostsOnlyTheValuesOnIt) {
+    {
+        Store store(path);
+        for (int i = 0; i < 200; ++i)
+            store.SetString(fmt::format("key{:03}", i), std::string(100, i == 100 ? '!' : '.'));
+    }
+    Break(static_cast<int>(folder.Read("save.db").find(std::string(100, '!')) / kPageSize + 1));
+    Store(path).SetInt("item", 1);
+
+    const Store fresh(path);
+    EXPECT_EQ(log.Count("is damaged"), 1);
+    EXPECT_TRUE(fresh.Has("key000") && fresh.Has("key199") && fresh.Has("item"));
+    EXPECT_FALSE(fresh.Has("key100"));
+    EXPECT_GT(std::stoi(Outsider(path).Ask("SELECT count(*) FROM store")), 150);
+}
+
+TEST_F(StoreTest, ANamedPipeIsLeftAloneAndTheRunIsNotSaved) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        Store store(path);
+        store.SetInt("item", 1);
+    }
+    EXPECT_EQ(log.Count("cannot be read (it is not a regular file)"), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_THAT(FileNames(), testing::ElementsAre("save.db"));
 }
 
 TEST_F(StoreTest, ASaveThatIsLockedAtTheStartIsNotOverwrittenByTheFreshRun) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "menus/MenuGame.h"
 #include "menus/pages/WarehouseMenu.h"
 #include "menus/windows/UnlockItemTip.h"
@@ -83,12 +85,17 @@ TEST(Warehouse, ABoughtWeaponIsUpgradedEquippedAndKept) {
 
 TEST(Warehouse, UpgradesEndAtTheMaximumAndBeginAtZero) {
     MenuGame game({.Saved = {{"GameCoin", "5000"},
-                             {"UnlockItemData", ":Weapon1:Weapon2"},
+                             {"UnlockItemData", ":Weapon1:Weapon2:Weapon7"},
                              {"WeaponLevel:Weapon1", 14},
-                             {"WeaponLevel:Weapon2", -7}}});
+                             {"WeaponLevel:Weapon2", -7},
+                             {"WeaponLevel:Weapon7", std::numeric_limits<int>::max()}}});
     game.Tap({"WarehouseButton", "Weapon1", "940", "MAX", "Button (2)", "Weapon0", "MAX", "Button (2)"});
     EXPECT_EQ(GameGlobal::instance->GetWeaponLevel("Weapon1"), 15);
     EXPECT_EQ(Coins(), 4060);
+
+    game.Tap({"Weapon7", "MAX"});
+    EXPECT_EQ(The<WeaponUpgrade>().LevelText->Value, "LV6");
+    game.Tap("Button (2)");
 
     game.Tap({"Weapon2", "150"});
     EXPECT_EQ(Store::Get().GetInt("WeaponLevel:Weapon2"), 1);
