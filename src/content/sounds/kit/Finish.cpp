@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace stillpoint::sounds {
@@ -20,17 +19,19 @@ constexpr float kHighestPeak = 1.4f;
 constexpr float kSilence = 0.002f;
 constexpr float kRumbleHz = 35;
 
+/// Levels are measured on what a phone's small speaker plays, which is next to nothing below this.
+constexpr float kPhoneLowestHz = 300;
+
 float MeasureLevel(const Signal& signal) {
     constexpr std::size_t kBlock = SampleCount(0.025f);
-    constexpr float kBassFollow = 2 * std::numbers::pi_v<float> * 150 / kRate;
+    Signal heard = signal;
+    heard.HighPass(kPhoneLowestHz).HighPass(kPhoneLowestHz);
     std::array<float, 8> blocks{};
-    float bass = 0, loudest = 0;
-    for (std::size_t start = 0; start < signal.Samples.size(); start += kBlock) {
+    float loudest = 0;
+    for (std::size_t start = 0; start < heard.Samples.size(); start += kBlock) {
         float energy = 0;
-        for (std::size_t i = start; i < std::min(start + kBlock, signal.Samples.size()); ++i) {
-            const float heard = signal.Samples[i] - bass;
-            bass += kBassFollow * heard;
-            energy += heard * heard;
+        for (std::size_t i = start; i < std::min(start + kBlock, heard.Samples.size()); ++i) {
+            energy += heard.Samples[i] * heard.Samples[i];
         }
         blocks[start / kBlock % blocks.size()] = energy;
         loudest = std::max(loudest, std::accumulate(blocks.begin(), blocks.end(), 0.0f));
