@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "content/sounds/Music.h"
 #include "content/sounds/Sounds.h"
