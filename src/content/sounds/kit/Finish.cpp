@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "content/sounds/kit/TwoPole.h"
+
 namespace stillpoint::sounds {
 namespace {
 
@@ -19,19 +21,20 @@ constexpr float kHighestPeak = 1.4f;
 constexpr float kSilence = 0.002f;
 constexpr float kRumbleHz = 35;
 
-/// Levels are measured on what a phone's small speaker plays, which is next to nothing below this.
+/// Levels are measured on what a phone's small speaker plays: next to nothing below this, as if through two filters.
 constexpr float kPhoneLowestHz = 300;
 
 float MeasureLevel(const Signal& signal) {
     constexpr std::size_t kBlock = SampleCount(0.025f);
-    Signal heard = signal;
-    heard.HighPass(kPhoneLowestHz).HighPass(kPhoneLowestHz);
+    constexpr float kFlat = 0.7f;
+    TwoPole first(kPhoneLowestHz, kFlat), second(kPhoneLowestHz, kFlat);
     std::array<float, 8> blocks{};
     float loudest = 0;
-    for (std::size_t start = 0; start < heard.Samples.size(); start += kBlock) {
+    for (std::size_t start = 0; start < signal.Samples.size(); start += kBlock) {
         float energy = 0;
-        for (std::size_t i = start; i < std::min(start + kBlock, heard.Samples.size()); ++i) {
-            energy += heard.Samples[i] * heard.Samples[i];
+        for (std::size_t i = start; i < std::min(start + kBlock, signal.Samples.size()); ++i) {
+            const float heard = second.Step(first.Step(signal.Samples[i]).High).High;
+            energy += heard * heard;
         }
         blocks[start / kBlock % blocks.size()] = energy;
         loudest = std::max(loudest, std::accumulate(blocks.begin(), blocks.end(), 0.0f));
