@@ -46,13 +46,14 @@ SoundClip Ray() {
                        .Reverb(0.12f, 0.3f));
 }
 
-// Porcelain chips off a hollow brass body.
+// Porcelain chips off a hollow brass body. The body is small enough to ring on a phone.
 SoundClip Hit() {
-    return OneShot(Mix({{0, 1, Tin(247, 0.8f)},
-                        {0, 0.7f, Thump(240, 80, 0.2f)},
-                        {0, 0.7f, Burst(3800, 0.07f)},
-                        {0, 0.6f, Porcelain(1245, 0.45f)},
-                        {0.04f, 0.35f, Scatter({Porcelain, 7, 0.3f, 2600, 5200, 0.08f})}})
+    return OneShot(Mix({{0, 1, Tin(494, 0.7f)},
+                        {0, 0.4f, Thump(440, 180, 0.14f)},
+                        {0, 0.85f, Burst({4400, 2600}, 0.09f)},
+                        {0, 0.7f, Porcelain(1245, 0.45f)},
+                        {0.04f, 0.4f, Scatter({Porcelain, 7, 0.3f, 2600, 5200, 0.08f})}})
+                       .Drive(1.5f)
                        .Reverb(0.2f, 0.6f),
                    Loudness::Loud);
 }

@@ -26,12 +26,14 @@ SoundClip HeadShot() {
                        .Reverb(0.2f, 0.6f));
 }
 
-// A latch lets go and the legs' springs throw the body up.
+// A latch lets go and the legs' springs throw the body up. The springs are tight and the latch is small, so that the
+// jump still twangs in slow motion.
 SoundClip Jump() {
-    return OneShot(Mix({{0, 0.7f, Tick(2400, 0.05f)},
-                        {0, 0.45f, Thump(240, 130, 0.1f)},
-                        {0.02f, 1, Spring(390, 0.55f)},
-                        {0.04f, 0.35f, Whoosh({1800, 5000}, 0.34f, 0.12f)}})
+    return OneShot(Mix({{0, 0.8f, Tick(5200, 0.04f)},
+                        {0, 0.3f, Thump(420, 260, 0.07f)},
+                        {0.015f, 1, Spring(820, 0.5f)},
+                        {0.02f, 0.5f, Metal(3100, 0.3f)},
+                        {0.04f, 0.4f, Whoosh({3500, 9000}, 0.3f, 0.1f)}})
                        .Reverb(0.12f, 0.3f));
 }
 

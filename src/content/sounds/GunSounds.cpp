@@ -61,6 +61,7 @@ SoundClip GunInHand() {
                         {0.18f, 1, Tin(540, 0.2f)},
                         {0.18f, 0.6f, Burst(3200, 0.04f)},
                         {0.18f, 0.5f, Thump(300, 140, 0.09f)}})
+                       .Drive(1.5f)
                        .Reverb(0.12f, 0.3f));
 }
 

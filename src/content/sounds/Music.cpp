@@ -1,7 +1,8 @@
+#include "content/sounds/Music.h"
+
 #include "content/sounds/Recipes.h"
 #include "content/sounds/Sounds.h"
 #include "content/sounds/kit/Finish.h"
-#include "content/sounds/kit/Tune.h"
 
 namespace stillpoint::sounds {
 namespace {
@@ -36,16 +37,28 @@ constexpr std::string_view kWaltzBass = "C3 B2 A2 G2 F2 E2 D3 G2 | C3 B2 A2 C3 F
 /// In bars: bells far off, which join for the last strain.
 constexpr std::string_view kWaltzBells = "A5 G#5 E5 G5 F5 E5 D5 G5";
 
+constexpr Part kWaltz[] = {
+    {0, 1, Tine, kWaltzBeat / 2, 2.2f, kWaltzMelody},
+    {0, 0.55f, Tine, kWaltzBeat, 1.3f, kWaltzHarmony},
+    {0, 0.85f, Bass, kWaltzBar, 2.4f, kWaltzBass},
+    {16 * kWaltzBar, 0.2f, Bell, kWaltzBar, 2, kWaltzBells},
+};
+
+// The dancer's pirouette: three bars in D minor and a last chord, in the four seconds for which her back is turned.
+constexpr float kBossBeat = 0.35f;
+constexpr Part kBossTune[] = {
+    {0, 1, Tine, kBossBeat / 2, 1.1f, "A5 . D6 E6 F6 A6 | G#6 . E6 . B5 D6 | C#6 E6 Bb6 A6 G6 E6 | D6+F6"},
+    {0, 0.5f, Tine, kBossBeat, 0.9f, ". F4+A4 A4+D5 | . G#4+D5 B4+E5 | . G4+C#5 A4+E5 | F4+A4"},
+    {0, 0.9f, Bass, 3 * kBossBeat, 1.1f, "D3 E3 A2 D3"},
+};
+
 SoundClip MenuWaltz() {
     constexpr float kSeconds = kWaltzBars * kWaltzBar;
     constexpr float kLongestTail = 4;
     Signal waltz;
     waltz.Samples.reserve(SampleCount(kSeconds + kLongestTail));
 
-    AddTune(waltz, 0, 1, Tine, kWaltzBeat / 2, 2.2f, kWaltzMelody);
-    AddTune(waltz, 0, 0.36f, Tine, kWaltzBeat, 1.3f, kWaltzHarmony);
-    AddTune(waltz, 0, 0.55f, Bass, kWaltzBar, 2.4f, kWaltzBass);
-    AddTune(waltz, 16 * kWaltzBar, 0.2f, Bell, kWaltzBar, 2, kWaltzBells);
+    for (const Part& part : kWaltz) AddTune(waltz, part);
     // The escapement ticks quietly on the second and third beats.
     const Signal ticking = Mix({{0, 0.09f, Wood(1320, 0.05f)}, {kWaltzBeat, 0.07f, Wood(990, 0.05f)}});
     for (int bar = 0; bar < kWaltzBars; ++bar) waltz.Add(static_cast<float>(bar) * kWaltzBar + kWaltzBeat, 1, ticking);
@@ -53,14 +66,10 @@ SoundClip MenuWaltz() {
     return Loop(std::move(waltz.Reverb(0.25f, 1.5f)), kSeconds, Loudness::Normal);
 }
 
-// The dancer's pirouette: three bars in D minor and a last chord, in the four seconds for which her back is turned.
 SoundClip BossTune() {
-    constexpr float kBeat = 0.35f;
-    constexpr std::string_view kMelody = "A5 . D6 E6 F6 A6 | G#6 . E6 . B5 D6 | C#6 E6 Bb6 A6 G6 E6 | D6+F6";
-    return OneShot(Mix({{0, 1, Tune(Tine, kBeat / 2, 1.1f, kMelody)},
-                        {0, 0.5f, Tune(Tine, kBeat, 0.9f, ". F4+A4 A4+D5 | . G#4+D5 B4+E5 | . G4+C#5 A4+E5 | F4+A4")},
-                        {0, 0.55f, Tune(Bass, 3 * kBeat, 1.1f, "D3 E3 A2 D3")}})
-                       .Reverb(0.22f, 0.8f));
+    Signal tune;
+    for (const Part& part : kBossTune) AddTune(tune, part);
+    return OneShot(std::move(tune.Reverb(0.22f, 0.8f)));
 }
 
 constexpr Recipe kRecipes[] = {
@@ -72,6 +81,14 @@ constexpr Recipe kRecipes[] = {
 
 std::span<const Recipe> MusicRecipes() {
     return kRecipes;
+}
+
+std::span<const Part> MenuWaltzParts() {
+    return kWaltz;
+}
+
+std::span<const Part> BossTuneParts() {
+    return kBossTune;
 }
 
 } // namespace stillpoint::sounds

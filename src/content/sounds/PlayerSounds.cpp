@@ -6,28 +6,27 @@
 namespace stillpoint::sounds {
 namespace {
 
+/// A fist landing the moment it is thrown: the knuckles crack, the body knocks and a short thud gives it weight.
+/// Slow motion takes the crack down to a knock and the knock down to a thud; the thud is felt, not heard.
+Signal Blow(Glide crack, float knockHz, float seconds) {
+    return Mix({{0, 1, Burst(crack, seconds * 0.5f)},
+                {0, 0.6f, Noise(0.03f).HighPass(3500).Strike(0.0005f)},
+                {0.002f, 0.8f, Wood(knockHz, seconds * 0.7f)},
+                {0.002f, 0.45f, Thump(knockHz * 0.7f, knockHz * 0.35f, seconds * 0.6f)}})
+        .Drive(1.8f);
+}
+
 SoundClip Jab() {
-    return OneShot(Mix({{0, 0.5f, Whoosh({900, 3400}, 0.12f, 0.08f)},
-                        {0.08f, 0.9f, Thump(290, 110, 0.15f)},
-                        {0.08f, 1, Burst({3600, 1700}, 0.11f)},
-                        {0.08f, 0.5f, Wood(470, 0.1f)}})
-                       .Reverb(0.1f, 0.25f));
+    return OneShot(Blow({4200, 2100}, 560, 0.16f).Reverb(0.1f, 0.25f));
 }
 
 SoundClip Cross() {
-    return OneShot(Mix({{0, 0.55f, Whoosh({3600, 1200}, 0.15f, 0.08f)},
-                        {0.095f, 0.9f, Thump(250, 90, 0.18f)},
-                        {0.095f, 1, Burst({3000, 1500}, 0.14f)},
-                        {0.095f, 0.5f, Wood(370, 0.13f)}})
-                       .Reverb(0.1f, 0.28f));
+    return OneShot(Blow({3600, 1800}, 470, 0.19f).Reverb(0.1f, 0.28f));
 }
 
+// The last of the three comes up from below and rattles the tin it lands on.
 SoundClip Uppercut() {
-    return OneShot(Mix({{0, 0.6f, Whoosh({550, 4300}, 0.18f, 0.12f)},
-                        {0.12f, 1, Thump(230, 68, 0.26f)},
-                        {0.12f, 1, Burst({4300, 1500}, 0.19f)},
-                        {0.12f, 0.45f, Tin(410, 0.22f)}})
-                       .Reverb(0.14f, 0.35f));
+    return OneShot(Mix({{0, 1, Blow({4800, 1900}, 410, 0.24f)}, {0.004f, 0.4f, Tin(620, 0.22f)}}).Reverb(0.14f, 0.35f));
 }
 
 SoundClip Forehand() {
@@ -78,12 +77,13 @@ SoundClip BladeInHand() {
                    Loudness::Soft);
 }
 
-/// A leather sole on a hard floor: heel, toe and a little grit.
+/// A leather sole on a hard floor: the heel knocks and the toe taps and scuffs, both bright enough for a phone.
 Signal Step(float hz) {
-    return Mix({{0, 0.6f, Thump(hz, hz * 0.55f, 0.09f)},
-                {0, 0.8f, Wood(hz * 2.1f, 0.08f)},
-                {0.004f, 0.7f, Burst(hz * 6, 0.07f)},
-                {0.055f, 0.4f, Burst({hz * 14, hz * 9}, 0.11f)}});
+    return Mix({{0, 0.35f, Thump(hz * 1.6f, hz, 0.06f)},
+                {0, 1, Wood(hz * 9, 0.06f)},
+                {0.002f, 0.6f, Burst(hz * 12, 0.04f)},
+                {0.06f, 0.6f, Wood(hz * 14, 0.04f)},
+                {0.062f, 0.45f, Burst({hz * 19, hz * 12}, 0.08f)}});
 }
 
 SoundClip Footsteps() {
@@ -93,7 +93,7 @@ SoundClip Footsteps() {
                      {0.01f + 2 * kStride, 0.92f, Step(200)},
                      {0.01f + 3 * kStride, 0.84f, Step(172)}})
                     .Reverb(0.1f, 0.25f),
-                4 * kStride, Loudness::Faint);
+                4 * kStride, Loudness::Soft);
 }
 
 /// Air through a mouth whose lowest resonance is `mouth`.

@@ -5,9 +5,10 @@
 #include <numeric>
 #include <set>
 #include <span>
+#include <vector>
 
+#include "content/sounds/Music.h"
 #include "content/sounds/Sounds.h"
-#include "content/sounds/kit/Tune.h"
 #include "engine/scene/Catalogue.h"
 
 namespace stillpoint::sounds {
@@ -22,18 +23,51 @@ float Peak(Samples samples) {
     return std::max(std::ranges::max(samples), -std::ranges::min(samples));
 }
 
-float RootMeanSquare(Samples samples) {
-    return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f) / samples.size());
+float Energy(Samples samples) {
+    return std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f);
 }
 
-/// The level of the loudest fifth of a second.
-float Loudest(Samples samples) {
-    const std::size_t window = std::min(SampleCount(0.2f), samples.size());
+float RootMeanSquare(Samples samples) {
+    return std::sqrt(Energy(samples) / samples.size());
+}
+
+float Decibels(float ratio) {
+    return 20 * std::log10(ratio);
+}
+
+/// What a phone's small speaker plays of a clip at a pitch: next to nothing below 300 Hz, which slow motion moves up.
+std::vector<float> OnAPhone(Samples samples, float pitch = 1) {
+    const float lowest = 300 / pitch;
+    Signal heard;
+    heard.Samples.assign(samples.begin(), samples.end());
+    return std::move(heard.HighPass(lowest).HighPass(lowest).Samples);
+}
+
+/// The level of the loudest `seconds`, a fifth of a second unless said otherwise.
+float Loudest(Samples samples, float seconds = 0.2f) {
+    const std::size_t window = std::min(SampleCount(seconds), samples.size());
     float loudest = 0;
-    for (std::size_t start = 0; start + window <= samples.size(); start += window / 2) {
+    for (std::size_t start = 0; start + window <= samples.size(); start += std::max<std::size_t>(window / 4, 1)) {
         loudest = std::max(loudest, RootMeanSquare(samples.subspan(start, window)));
     }
     return loudest;
+}
+
+/// When the loudest few milliseconds begin.
+float Impact(Samples samples) {
+    const std::size_t window = SampleCount(0.005f);
+    std::size_t loudest = 0;
+    for (std::size_t start = 0; start + window <= samples.size(); start += SampleCount(0.001f)) {
+        if (RootMeanSquare(samples.subspan(start, window)) > RootMeanSquare(samples.subspan(loudest, window))) {
+            loudest = start;
+        }
+    }
+    return static_cast<float>(loudest) / kRate;
+}
+
+/// The share of the energy that a phone plays at a pitch.
+float ShareOnAPhone(Samples samples, float pitch) {
+    return Energy(OnAPhone(samples, pitch)) / Energy(samples);
 }
 
 class Sounds : public testing::Test {
@@ -53,8 +87,9 @@ TEST_F(Sounds, EveryClipIsItsOwnEvenlyLoudAndFreeOfClippingAndClicks) {
         const Samples samples = Clip(path).Samples;
         distinct.insert(Clip(path).Samples);
 
-        EXPECT_GT(Loudest(samples), 0.035f);
-        EXPECT_LT(Loudest(samples), 0.28f);
+        EXPECT_GT(Loudest(OnAPhone(samples)), 0.04f);
+        EXPECT_LT(Loudest(OnAPhone(samples)), 0.22f);
+        EXPECT_LT(Loudest(samples), 0.28f) << "Too loud for its bass";
         EXPECT_LT(Peak(samples), 0.95f);
         EXPECT_NEAR(std::reduce(samples.begin(), samples.end()) / samples.size(), 0, 0.003f);
         if (kLoops.contains(path)) continue;
@@ -88,15 +123,58 @@ TEST_F(Sounds, TheBossClipsFitTheStepsOfHerCycle) {
     EXPECT_NEAR(Clip(kBossRay).Seconds(), 2, 0.3);
 }
 
-TEST_F(Sounds, WorldSoundsStayAboveASmallSpeakersBassInSlowMotion) {
-    constexpr float kLowestHeard = 200 / 0.15f;
+TEST_F(Sounds, WorldSoundsAreHeardOnAPhoneInSlowMotion) {
+    constexpr float kPitch = 0.15f;
     for (const char* path :
          {"Audio/手枪", "Audio/步枪开枪", "Audio/钞票枪", "Audio/开枪后上膛的声音", "Audio/油桶爆炸", "Audio/拳1",
           "Audio/拳2", "Audio/拳3", "Audio/砍1", "Audio/砍2", "Audio/激光剑", "Audio/扔东西", "Audio/敌人被击碎",
           "Audio/敌人跳跃", "Audio/糖果击败特效 音效", kEnemyFootsteps}) {
-        Signal heard;
-        heard.Samples = Clip(path).Samples;
-        EXPECT_GT(Loudest(heard.HighPass(kLowestHeard).Samples), 0.03f) << path;
+        SCOPED_TRACE(path);
+        const Samples samples = Clip(path).Samples;
+        // A fifth of a second as slow motion plays it.
+        EXPECT_GT(Decibels(Loudest(OnAPhone(samples, kPitch), 0.2f * kPitch)), -22);
+        EXPECT_GT(ShareOnAPhone(samples, kPitch), 0.15f) << "Slowed down, it is nearly all rumble";
+    }
+}
+
+// The quietest sound of each kind measured against the one that it is heard beside.
+TEST_F(Sounds, OnAPhoneEachSoundIsAsLoudAsItsPart) {
+    const struct {
+        const char* Path;
+        const char* Beside;
+        float LeastDecibels;
+    } kCases[] = {
+        // The fists are the weapon that a player starts with, and should hit as hard as a blade.
+        {"Audio/拳1", "Audio/砍1", -1.5f},
+        {"Audio/拳2", "Audio/砍1", -1.5f},
+        {"Audio/拳3", "Audio/砍1", -1.5f},
+        // Walking is quieter than shooting, yet still heard beside it.
+        {kPlayerFootsteps, "Audio/手枪", -9},
+        // The only sign that a blow on the boss has told.
+        {"Audio/boss被击中", "Audio/砍1", 2},
+    };
+    for (const auto& [path, beside, least] : kCases) {
+        const float level = Loudest(OnAPhone(Clip(path).Samples));
+        EXPECT_GT(Decibels(level / Loudest(OnAPhone(Clip(beside).Samples))), least) << path << " beside " << beside;
+    }
+}
+
+TEST_F(Sounds, APunchCracksTheMomentItIsThrown) {
+    for (const char* path : {"Audio/拳1", "Audio/拳2", "Audio/拳3"}) {
+        EXPECT_LT(Impact(OnAPhone(Clip(path).Samples)), 0.01f) << path;
+    }
+}
+
+TEST(Music, TheBassAndTheHarmonyAreHeardOnAPhone) {
+    for (const auto& [piece, parts] : {std::pair{"waltz", MenuWaltzParts()}, std::pair{"boss tune", BossTuneParts()}}) {
+        const auto levelOf = [&](std::size_t line) {
+            Signal played;
+            AddTune(played, parts[line]);
+            return RootMeanSquare(OnAPhone(played.Samples));
+        };
+        const float melody = levelOf(0);
+        EXPECT_GT(Decibels(levelOf(1) / melody), -12) << "The harmony of the " << piece;
+        EXPECT_GT(Decibels(levelOf(2) / melody), -12) << "The bass of the " << piece;
     }
 }
 

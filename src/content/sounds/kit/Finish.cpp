@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
+
+#include "content/sounds/kit/TwoPole.h"
 
 namespace stillpoint::sounds {
 namespace {
@@ -20,16 +21,19 @@ constexpr float kHighestPeak = 1.4f;
 constexpr float kSilence = 0.002f;
 constexpr float kRumbleHz = 35;
 
+/// Levels are measured on what a phone's small speaker plays: next to nothing below this, as if through two filters.
+constexpr float kPhoneLowestHz = 300;
+
 float MeasureLevel(const Signal& signal) {
     constexpr std::size_t kBlock = SampleCount(0.025f);
-    constexpr float kBassFollow = 2 * std::numbers::pi_v<float> * 150 / kRate;
+    constexpr float kFlat = 0.7f;
+    TwoPole first(kPhoneLowestHz, kFlat), second(kPhoneLowestHz, kFlat);
     std::array<float, 8> blocks{};
-    float bass = 0, loudest = 0;
+    float loudest = 0;
     for (std::size_t start = 0; start < signal.Samples.size(); start += kBlock) {
         float energy = 0;
         for (std::size_t i = start; i < std::min(start + kBlock, signal.Samples.size()); ++i) {
-            const float heard = signal.Samples[i] - bass;
-            bass += kBassFollow * heard;
+            const float heard = second.Step(first.Step(signal.Samples[i]).High).High;
             energy += heard * heard;
         }
         blocks[start / kBlock % blocks.size()] = energy;

@@ -4,7 +4,7 @@
 
 namespace stillpoint::sounds {
 
-/// How loud the loudest fifth of a second of a finished clip is, deep bass not counted.
+/// How loud the loudest fifth of a second of a finished clip is on a phone's speaker.
 enum class Loudness { Faint, Soft, Normal, Loud };
 
 /// Makes a clip that starts and ends in silence, at a set loudness and never clipping.

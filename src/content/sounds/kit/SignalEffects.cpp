@@ -1,39 +1,23 @@
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "content/sounds/kit/Signal.h"
+#include "content/sounds/kit/TwoPole.h"
 
 namespace stillpoint::sounds {
 namespace {
 
-/// Added to the input of every feedback loop: fed pure silence, one decays into denormal numbers, which are very slow.
-constexpr float kNoiseFloor = 1e-12f;
 /// Samples between two settings of a sliding filter.
 constexpr std::size_t kFilterBlock = 32;
 
-struct FilterOutputs {
-    float Low = 0;
-    float Band = 0;
-    float High = 0;
-};
-
-/// A two-pole state-variable filter, which stays stable however fast its frequency slides.
-Signal& Filter(Signal& signal, Glide frequency, float resonance, FilterOutputs take) {
-    const float damping = 1 / resonance;
+/// Mixes the filter's outputs by the weights in `take`.
+Signal& Filter(Signal& signal, Glide frequency, float resonance, TwoPole::Outputs take) {
     const std::size_t length = signal.Samples.size();
-    float bandState = 0, lowState = 0, slope = 0, scale = 0;
+    TwoPole filter(frequency.From, resonance);
     for (std::size_t i = 0; i < length; ++i) {
-        if (i == 0 || (i % kFilterBlock == 0 && frequency.From != frequency.To)) {
-            slope = std::tan(std::numbers::pi_v<float> * frequency.At(i, length) / kRate);
-            scale = 1 / (1 + slope * (slope + damping));
-        }
-        const float input = signal.Samples[i] + kNoiseFloor;
-        const float band = scale * bandState + scale * slope * (input - lowState);
-        const float low = lowState + slope * band;
-        bandState = 2 * band - bandState + kNoiseFloor;
-        lowState = 2 * low - lowState;
-        signal.Samples[i] = take.Low * low + take.Band * damping * band + take.High * (input - damping * band - low);
+        if (i % kFilterBlock == 0 && frequency.From != frequency.To) filter.Tune(frequency.At(i, length));
+        const auto [low, band, high] = filter.Step(signal.Samples[i]);
+        signal.Samples[i] = take.Low * low + take.Band * band + take.High * high;
     }
     return signal;
 }

@@ -32,7 +32,8 @@ float Frequency(std::string_view note) {
 
 } // namespace
 
-void AddTune(Signal& mix, float at, float gain, Voice voice, float step, float ring, std::string_view score) {
+void AddTune(Signal& mix, const Part& part) {
+    const auto [at, gain, voice, step, ring, score] = part;
     struct Stroke {
         float At;
         float Strength;
@@ -60,7 +61,7 @@ void AddTune(Signal& mix, float at, float gain, Voice voice, float step, float r
 
 Signal Tune(Voice voice, float step, float ring, std::string_view score) {
     Signal tune;
-    AddTune(tune, 0, 1, voice, step, ring, score);
+    AddTune(tune, {0, 1, voice, step, ring, score});
     return tune;
 }
 

@@ -48,8 +48,17 @@ Signal Porcelain(float hz, float seconds) {
     return Ring(hz, seconds, {{1, 1, 1}, {1.47f, -0.6f, 0.7f}, {2.32f, 0.7f, 0.6f}, {3.88f, -0.4f, 0.35f}});
 }
 
+// A phone's speaker plays next to nothing of a bass's fundamental, so the note is heard by its 2nd to 5th
+// overtones. They are strong and ring on nearly as long as the fundamental does.
 Signal Bass(float hz, float seconds) {
-    return Ring(hz, seconds, {{1, 1, 1}, {2, 0.6f, 0.7f}, {3, 0.32f, 0.5f}, {4, 0.16f, 0.3f}, {5, 0.08f, 0.2f}})
+    return Ring(hz, seconds,
+                {{1, 0.8f, 1},
+                 {2, 0.9f, 0.9f},
+                 {3, 0.75f, 0.8f},
+                 {4, 0.55f, 0.7f},
+                 {5, 0.4f, 0.6f},
+                 {6, 0.22f, 0.45f},
+                 {7, 0.1f, 0.3f}})
         .Fade(0.006f, 0);
 }
 
