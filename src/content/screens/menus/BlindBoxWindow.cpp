@@ -112,9 +112,8 @@ void BuildBlindBox(Object& root) {
     AddSparkle(root, {-245, 40}, 20, 1.3f);
     Object& title = *AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX").Owner().Parent();
     // The prize windows that open over the box carry titles of their own.
-    root.Add<ShowWhile>(title, [] {
-        return Scene::Get().Running<RewardCoin>().empty() && Scene::Get().Running<UnlockWeapon>().empty();
-    });
+    root.Add<ShowWhile>(
+        title, [] { return Scene::Get().All<RewardCoin>().empty() && Scene::Get().All<UnlockWeapon>().empty(); });
 
     window.OpenButton = AddButton(root, "OpenButton", At(anchor::kBottom, {0, 64}, {320, 92}), "OPEN");
     AddSchedule(root, window);
