@@ -15,6 +15,18 @@ const Placement kPrizeHeading = At(anchor::kTop, {0, -342}, {470, 56});
 const Placement kPrizeNote = At(anchor::kTop, {0, -402}, {470, 44});
 const Placement kPrizeButton = At(anchor::kBottom, {0, 84}, {330, 88});
 
+/// A main button's red outline looks like a fault on the grey picture of a weapon at its best.
+class MaxCaption : public Component {
+public:
+    explicit MaxCaption(Text& caption) : mCaption(caption), mOutline(caption.OutlineColor) {}
+
+    void OnFrame() override { mCaption->OutlineColor = mCaption->Value == "MAX" ? kInk : mOutline; }
+
+private:
+    Ref<Text> mCaption;
+    Color mOutline;
+};
+
 Text& TitleOf(Object& frame) {
     return *frame.Find("Title/Text")->Get<Text>();
 }
@@ -105,6 +117,7 @@ void BuildWeaponUpgrade(Object& root) {
         AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP", Tone::Plain);
     window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "");
     window.ButtonText = CaptionOf(*window.OkButton);
+    window.OkButton->Owner().Add<MaxCaption>(*window.ButtonText);
     // The steps follow the upgrade button's caption.
     AddUpgradeSteps(details, window);
     window.AdIcon = AddButtonMark(*window.OkButton, "AdIcon", "Icons/Ad").Owner();
