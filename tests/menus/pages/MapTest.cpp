@@ -68,6 +68,48 @@ TEST(Map, EveryPointCanBeScrolledToAndTappedOnTheNarrowestScreen) {
     }
 }
 
+/// The district signs, and the names under the branch points.
+std::vector<const Widget*> MapLabels() {
+    std::vector<const Widget*> labels;
+    for (const Widget* widget : MapMenu::instance->Owner().AllInChildren<Widget>()) {
+        const std::string& name = widget->Owner().Name;
+        if (name == "Sign" || (name == "Name" && widget->Owner().Parent()->Get<MapPointBranch>())) {
+            labels.push_back(widget);
+        }
+    }
+    return labels;
+}
+
+bool Overlap(float min1, float max1, float min2, float max2) {
+    return min1 < max2 && min2 < max1;
+}
+
+TEST(Map, NoLabelIsCutByAnEdgeOrHiddenUnderAButtonWhereverTheMapStopsOnTheNarrowestScreen) {
+    MenuGame game({.Saved = {{"UnlockMainLevel", 34}}, .ScreenSize = {1024, 768}});
+    game.Tap("MapButton");
+    // A label that scrolls past the corner buttons must keep out of their columns.
+    const Rect back = Scene::Get().Find("ReturnButton")->Get<Widget>()->ScreenRect();
+    const Rect mission = Scene::Get().Find("Mission")->Get<Widget>()->ScreenRect();
+    const float margin = 8 * game.Device.Size.y / 720.0f;
+    const std::vector<const Widget*> labels = MapLabels();
+    ASSERT_EQ(labels.size(), 16u);
+    for (const MapPoint* point : Scene::Get().All<MapPoint>()) {
+        MapMenu::instance->ToPoint(point->Owner());
+        game.Step();
+        for (const Widget* label : labels) {
+            const Rect rect = label->ScreenRect();
+            SCOPED_TRACE(label->Owner().Find("Text")->Get<Text>()->Value);
+            EXPECT_GT(rect.X, back.Max().x + margin);
+            EXPECT_LT(rect.Max().x, mission.X - margin);
+            for (const float edge : {0.0f, game.Device.Size.y}) {
+                EXPECT_FALSE(Overlap(rect.Y, rect.Max().y, edge - margin, edge + margin))
+                    << "at the edge " << edge << " while point " << point->SelectedButton->Owner().Name
+                    << " is centred";
+            }
+        }
+    }
+}
+
 TEST(Map, APricedLevelIsBoughtOnceAndNeedsGoTwiceHoweverManyFingersPressIt) {
     MenuGame game({.Saved = {{"UnlockMainLevel", 15}, {"GameCoin", "7500"}}});
     game.Tap("MapButton");

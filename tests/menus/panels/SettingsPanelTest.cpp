@@ -28,6 +28,7 @@ protected:
 TEST_F(SettingsPanelTest, EverySettingIsStillThereAfterARestart) {
     OpenInMenu();
     EXPECT_FALSE(Menu().CountryImage->IsRunning() || FindButton("QuitGame"));
+    EXPECT_TRUE(IsTextShown("Tap to choose"));
     const bool music = Global().Music;
     const bool shock = Global().Shock;
     Press("Music");
@@ -49,6 +50,7 @@ TEST_F(SettingsPanelTest, EverySettingIsStillThereAfterARestart) {
     EXPECT_EQ(Menu().NameInputField->Value(), "Юля, a:b");
     EXPECT_EQ(Menu().CountryText->Value, "Japan");
     EXPECT_EQ(Menu().CountryImage->Source, LoadPicture("Images/Country/jp"));
+    EXPECT_FALSE(IsTextShown("Tap to choose"));
     EXPECT_THAT(MarkedCountries(), testing::ElementsAre("Japan"));
     for (const CountryItem* row : Scene::Get().All<CountryItem>()) EXPECT_TRUE(row->CountryImage->Source);
 }

@@ -7,6 +7,10 @@
 namespace stillpoint {
 namespace {
 
+bool IsBoxTitleShown() {
+    return The<BlindBox>().Owner().Find("Title")->IsActive();
+}
+
 TEST(BlindBox, PaysEachPrizeAtItsChanceWithItsClip) {
     std::map<std::pair<int, std::string>, int> chances;
     for (int draw = 1; draw <= 100; ++draw) {
@@ -30,6 +34,8 @@ TEST(BlindBox, TwentyBoxesUnlockAWeapon) {
         EXPECT_EQ(The<BlindBox>().ScheduleText->Value, std::to_string(box) + "/20");
         game.Tap("OpenButton");
         game.Run(3.5f);
+        // The prize window's title stands alone.
+        EXPECT_FALSE(IsBoxTitleShown());
         const std::string promised = The<RewardCoin>().CoinText->Value;
         const double before = Coins();
         game.Tap("CollectButton");
@@ -37,7 +43,9 @@ TEST(BlindBox, TwentyBoxesUnlockAWeapon) {
         if (box < 19) game.Tap("ReturnButton");
     }
     EXPECT_TRUE(IsTextShown("Lightsaber"));
+    EXPECT_FALSE(IsBoxTitleShown());
     game.Tap("UnlockButton");
+    EXPECT_TRUE(IsBoxTitleShown());
     EXPECT_THAT(ReachableNames(), testing::UnorderedElementsAre("ReturnButton", "CoinButton"));
     EXPECT_EQ(game.Ads->RewardedUnit.ShowCount, 0);
 

@@ -73,7 +73,7 @@ enum class Tone {
     Main,
     /// Teal.
     Plain,
-    /// Brass, with dark text: for spending coins and for offers beside a main button.
+    /// Brass, with dark text: for the chosen tab. It is too bright to stand beside a main button.
     Brass,
 };
 

@@ -257,18 +257,19 @@ void OldTown(Site& site) {
     site.Fill(Houses(2), Trees(), kStreetPitch);
 }
 
+/// The signs keep clear of the back button's column, and of the screen's edges wherever the map stops on a point.
 constexpr District kDistricts[] = {
     {"TOYMAKER'S WORKSHOP", -400, {-60, 625}, Workshop},
     {"WALLED GARDENS", 570, {-150, 50}, Gardens},
-    {"COBBLED STREETS", 1030, {-110, 70}, Streets},
-    {"NIGHT DEPOT", 1510, {-240, 105}, Depot, true},
+    {"COBBLED STREETS", 1030, {-110, 50}, Streets},
+    {"NIGHT DEPOT", 1510, {-240, 115}, Depot, true},
     {"CLOCK SQUARE", 1990, {-50, 50}, Square},
-    {"TOY WORKS", 2460, {-130, 50}, ToyWorks},
+    {"TOY WORKS", 2460, {-130, 60}, ToyWorks},
     {"ROOFTOPS", 2940, {-140, 110}, Rooftops},
-    {"HARBOUR", 3510, {-170, 60}, Harbour},
-    {"TRAM TERMINUS", 4000, {-350, 55}, Terminus},
-    {"NIGHT SHIFT", 4290, {-30, 110}, NightShift, true},
-    {"OLD TOWN", 5110, {-80, 75}, OldTown},
+    {"HARBOUR", 3510, {-170, 80}, Harbour},
+    {"TRAM TERMINUS", 4000, {-40, 5}, Terminus},
+    {"NIGHT SHIFT", 4290, {-30, 50}, NightShift, true},
+    {"OLD TOWN", 5110, {-80, 100}, OldTown},
 };
 
 } // namespace

@@ -27,8 +27,10 @@ constexpr Waypoint kPoints[kMainPoints] = {
 };
 // clang-format on
 
+/// Their names, below them, keep clear of the back button's column and of the screen's edges wherever the map stops
+/// on a main point.
 constexpr Waypoint kBranchPoints[] = {
-    {{-60, 940}}, {{-270, 1400}}, {{-390, 2170}}, {{-90, 2800}}, {{-250, 3390}, kRoofLevel}};
+    {{-60, 960}}, {{-270, 1380}}, {{-300, 2170}}, {{-90, 2830}}, {{-250, 3390}, kRoofLevel}};
 
 /// The bends by which the road comes in from below the map, the nearest first.
 constexpr Waypoint kApproach[] = {{{-290, 150}}, {{-110, -60}}, {{-200, -400}}};

@@ -1,7 +1,10 @@
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/menus/WindowRoot.h"
 #include "engine/math/Dice.h"
+#include "engine/scene/Scene.h"
 #include "menus/windows/BlindBox.h"
+#include "menus/windows/RewardCoin.h"
+#include "menus/windows/UnlockWeapon.h"
 
 namespace stillpoint::screens {
 namespace {
@@ -87,7 +90,7 @@ void AddSchedule(Object& root, BlindBox& window) {
     window.Schedule = card;
     window.ScheduleName = AddLabel(card, "Name", Centered({-166, 24}, {220, 32}), "SECRET WEAPON", 24, kGold);
     window.ScheduleName->Style.Horizontal = Align::Start;
-    window.ScheduleDesc = AddLabel(card, "Note", Centered({116, 24}, {320, 32}), "Fill the bar to win it", 22, kMist);
+    window.ScheduleDesc = AddLabel(card, "Note", Centered({116, 24}, {320, 32}), "Fill the bar to win it", 24);
     window.ScheduleDesc->Style.Horizontal = Align::End;
 
     Object& track = AddImage(card, "Track", Centered({-46, -14}, {464, 36}), "Kit/BarTrack").Owner();
@@ -107,7 +110,10 @@ void BuildBlindBox(Object& root) {
     AddSparkle(root, {-200, 170}, 34, 1.6f);
     AddSparkle(root, {215, 110}, 26, 2.1f);
     AddSparkle(root, {-245, 40}, 20, 1.3f);
-    AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX");
+    Object& title = *AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX").Owner().Parent();
+    // The prize windows that open over the box carry titles of their own.
+    root.Add<ShowWhile>(
+        title, [] { return Scene::Get().All<RewardCoin>().empty() && Scene::Get().All<UnlockWeapon>().empty(); });
 
     window.OpenButton = AddButton(root, "OpenButton", At(anchor::kBottom, {0, 64}, {320, 92}), "OPEN");
     AddSchedule(root, window);

@@ -15,6 +15,18 @@ const Placement kPrizeHeading = At(anchor::kTop, {0, -342}, {470, 56});
 const Placement kPrizeNote = At(anchor::kTop, {0, -402}, {470, 44});
 const Placement kPrizeButton = At(anchor::kBottom, {0, 84}, {330, 88});
 
+/// A main button's red outline looks like a fault on the grey picture of a weapon at its best.
+class MaxCaption : public Component {
+public:
+    explicit MaxCaption(Text& caption) : mCaption(caption), mOutline(caption.OutlineColor) {}
+
+    void OnFrame() override { mCaption->OutlineColor = mCaption->Value == "MAX" ? kInk : mOutline; }
+
+private:
+    Ref<Text> mCaption;
+    Color mOutline;
+};
+
 Text& TitleOf(Object& frame) {
     return *frame.Find("Title/Text")->Get<Text>();
 }
@@ -26,19 +38,23 @@ void AddUpgradeKinds(Object& details, WeaponUpgrade& window) {
     }
 }
 
-/// Four steps, and a star for the fifth, which raises the grade.
+/// Four steps, and a star for the fifth, which raises the grade. Once the weapon is at its best, they stand full.
 void AddUpgradeSteps(Object& details, WeaponUpgrade& window) {
     Object& track = AddSurface(details, "Steps", Centered({0, -76}, {410, 72}), Surface::Well).Owner();
     window.LevelText = AddHeadline(track, "Level", At(anchor::kLeft, {56, 0}, {88, 48}), "", 34, kGold);
+    const auto stepAt = [](int i) { return At(anchor::kLeft, {138 + 58.0f * i, 0}, {54, 32}); };
     for (int i = 0; i < 4; ++i) {
-        Object& step =
-            AddImage(track, "Step", At(anchor::kLeft, {138 + 58.0f * i, 0}, {54, 32}), "Kit/BarTrack").Owner();
+        Object& step = AddImage(track, "Step", stepAt(i), "Kit/BarTrack").Owner();
         Object& glow = AddImage(step, "Latest", Stretched(-18), "Kit/Glow", kGold).Owner();
         glow.Add<Entrance>(Entrance::From{.Scale = 2.2f, .Seconds = 0.4f, .Curve = Ease::Out});
         window.ScheduleImage2.emplace_back(glow);
         window.ScheduleImage1.emplace_back(AddImage(step, "Taken", Stretched(6), "Kit/BarFill").Owner());
     }
+    Object& full = AddGroup(track, "Full");
+    for (int i = 0; i < 4; ++i) AddImage(AddGroup(full, "Step", stepAt(i)), "Taken", Stretched(6), "Kit/BarFill");
+    AddImage(full, "Glow", At(anchor::kRight, {-38, 1}, {92, 92}), "Kit/Glow", kGold);
     AddIcon(track, "NextGrade", At(anchor::kRight, {-38, 1}, {44, 44}), "Menu/Star");
+    track.Add<ShowWhile>(full, [caption = window.ButtonText] { return caption->Value == "MAX"; });
 }
 
 } // namespace
@@ -91,13 +107,19 @@ void BuildWeaponUpgrade(Object& root) {
     Object& details = AddGroup(frame, "Details", Centered({164, 30}, {0, 0}));
     window.NameText = AddHeadline(details, "Name", Centered({0, 92}, {400, 52}), "");
     window.DescText = AddParagraph(details, "Description", Centered({0, 16}, {290, 84}), "", 24, kMist);
+    // Only the bare fists have nothing to upgrade, and so no description.
+    Text& bare = AddParagraph(details, "Bare", Centered({0, 16}, {360, 84}), "Fists need no upgrade.", 24, kMist);
+    details.Add<ShowWhile>(bare.Owner(), [description = window.DescText] { return description->Value.empty(); });
     AddUpgradeKinds(details, window);
-    AddUpgradeSteps(details, window);
 
     // The menu tutorial finds "Button" and "Button (2)" by these names.
-    window.SelectedButton = AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP");
-    window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "", Tone::Brass);
+    window.SelectedButton =
+        AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP", Tone::Plain);
+    window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "");
     window.ButtonText = CaptionOf(*window.OkButton);
+    window.OkButton->Owner().Add<MaxCaption>(*window.ButtonText);
+    // The steps follow the upgrade button's caption.
+    AddUpgradeSteps(details, window);
     window.AdIcon = AddButtonMark(*window.OkButton, "AdIcon", "Icons/Ad").Owner();
     window.CoinIcon = AddButtonMark(*window.OkButton, "CoinIcon", "Icons/Coin").Owner();
     AddIcon(*window.CoinIcon, "Up", Centered({324, 0}, {40, 40}), "Icons/Up");

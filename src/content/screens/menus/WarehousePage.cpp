@@ -50,8 +50,11 @@ void AddSlot(Object& list, const TabRecipe& tab, const std::string& key) {
     AddIcon(*slot.ItemLock, "Icon", badge, "Icons/Lock", kGold);
     AddImage(card, "Glow", stage, "Kit/Glow", kCream.WithAlpha(0.35f));
     AddIcon(card, "Picture", stage, ItemPicturePath(key));
-    const Placement label = At(anchor::kBottom, {0, labelHeight / 2 + 8}, {tab.SlotSize.x - 18, labelHeight});
-    slot.ItemText = AddLabel(card, "Text", label, ItemDisplayName(key), tab.LabelSize);
+    // A long name takes two lines at full size rather than one in letters too small to read.
+    const Vec2 labelSize{tab.SlotSize.x - 14, tab.LabelSize * 2.4f};
+    slot.ItemText = AddLabel(card, "Text", At(anchor::kBottom, {0, labelSize.y / 2 + 10}, labelSize),
+                             ItemDisplayName(key), tab.LabelSize);
+    slot.ItemText->Style.Wraps = true;
 }
 
 /// Every tab carries all three tab buttons, with its own one lit.
