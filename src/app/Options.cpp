@@ -1,7 +1,6 @@
 #include "app/Options.h"
 
-#include <fmt/core.h>
-
+#include "engine/Format.h"
 #include "tables/NumberText.h"
 
 namespace stillpoint {
