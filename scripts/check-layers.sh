@@ -31,6 +31,7 @@ libraries=(
     'ft2build\.h engine/ui/Fonts\.cpp'
     'utf8cpp/ engine/ui/Utf8\.cpp'
     'nlohmann/ app/SettingsFile\.cpp'
+    # The system's own, where the engine and the platform need them.
     '(malloc|fcntl|unistd)\.h (engine/render/Renderer\.cpp|engine/store/SaveFile\.cpp|platform/)'
 )
 
@@ -65,6 +66,7 @@ while IFS=: read -r file line text; do
     [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([<\"])([^>\"]+) ]] || continue
     header=${BASH_REMATCH[2]}
     where="$file:$line"
+    [ -n "${rank[${file%%/*}]:-}" ] || { breach "$where" "src/${file%%/*}/ is not in the folder list"; continue; }
     if [ "${BASH_REMATCH[1]}" = '"' ]; then
         from=${file%%/*} to=${header%%/*}
         [ -n "${rank[$to]:-}" ] || { breach "$where" "\"$header\" is not in a folder of src/"; continue; }
