@@ -29,6 +29,16 @@ StartingSave AtLevel(int level, int coins) {
              {kMenuHelp2DoneKey, 1}}};
 }
 
+/// With its level paid for if it has a price, so that play gets into that level's arena; another save stands before
+/// the price.
+StartingSave Paid(StartingSave save) {
+    const int index = std::get<int>(save.Values[kUnlockMainLevelKey]) - 1;
+    if (index < kLevels && GameData::MainLevelUnlockPrice[index] > 0) {
+        save.Values["MainLevelUnlock_" + std::to_string(index)] = 1;
+    }
+    return save;
+}
+
 /// Counts from 1. Levels in arenas that have not been played in come first.
 template <class Fits>
 int LevelThat(Chance& chance, const PlayedArenas& played, Fits fitsIndex) {
@@ -63,14 +73,14 @@ StartingSave BeforePricedLevel(Chance& chance, const PlayedArenas& played) {
 StartingSave BeforeMode(Chance& chance, const PlayedArenas& played, std::string_view mode) {
     const auto hasMode = [&](int index) { return MainLevelData::Data()[index].SceneMode.starts_with(mode); };
     const int level = LevelThat(chance, played, hasMode);
-    StartingSave save = AtLevel(level, chance.Pick(kPurses));
+    StartingSave save = Paid(AtLevel(level, chance.Pick(kPurses)));
     save.Values["BlindBoxSchedule"] = kBoxesBeforeWeapon;
     return save;
 }
 
 /// Owns, has upgraded and has selected things at random.
 StartingSave Veteran(Chance& chance, int level) {
-    StartingSave save = AtLevel(level, chance.Pick(kPurses));
+    StartingSave save = Paid(AtLevel(level, chance.Pick(kPurses)));
     auto& owned = std::get<std::string>(save.Values["UnlockItemData"]);
     std::vector<std::string> weapons(GameData::BlindBoxUnlock.begin(), GameData::BlindBoxUnlock.end());
     for (const auto& [item, price] : GameData::CoinUnlockItem) {
