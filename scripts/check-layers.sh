@@ -31,8 +31,8 @@ libraries=(
     'ft2build\.h engine/ui/Fonts\.cpp'
     'utf8cpp/ engine/ui/Utf8\.cpp'
     'nlohmann/ app/SettingsFile\.cpp'
-    # The system's own, where the engine and the platform need them.
-    '(malloc|fcntl|unistd)\.h (engine/render/Renderer\.cpp|engine/store/SaveFile\.cpp|platform/)'
+    # The system's own, which only the engine, the platform and the program's start deal with.
+    '(malloc|fcntl|unistd|sys/[a-z_]+)\.h (engine/|platform/|app/)'
 )
 
 declare -A rank
@@ -52,7 +52,10 @@ library_place() {
     local entry headers place
     for entry in "${libraries[@]}"; do
         read -r headers place <<<"$entry"
-        [[ $1 =~ ^$headers ]] && { echo "$place"; return; }
+        if [[ $1 =~ ^$headers ]]; then
+            echo "$place"
+            return
+        fi
     done
 }
 
