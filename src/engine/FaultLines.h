@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// The log lines that report a fault, printed through Log where they are named. With the game's own assets on a sound
-// disk none of them may appear, and the playtests fail on any. A new line that reports a fault belongs here.
+// The log lines that report a fault. The code that meets the fault prints one with Log; the playtests read the log and
+// fail on any, since with the game's own assets on a sound disk none may appear. A new line of that kind belongs here.
 namespace stillpoint::faults {
 
 constexpr char kNoScene[] = "There is no scene \"{}\"";
