@@ -35,6 +35,7 @@ StartingSave Paid(StartingSave save) {
     const int index = std::get<int>(save.Values[kUnlockMainLevelKey]) - 1;
     if (index < kLevels && GameData::MainLevelUnlockPrice[index] > 0) {
         save.Values["MainLevelUnlock_" + std::to_string(index)] = 1;
+        save.Description += " and the level paid for";
     }
     return save;
 }
