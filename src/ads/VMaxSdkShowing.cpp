@@ -1,9 +1,8 @@
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "ads/VEvent.h"
 #include "ads/VMaxSdk.h"
+#include "engine/Format.h"
 #include "engine/Host.h"
 #include "services/FlagText.h"
 

@@ -1,10 +1,10 @@
 #include "app/Options.h"
 
-#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
+#include "engine/Format.h"
 #include "tables/NumberText.h"
 
 namespace stillpoint {

@@ -1,8 +1,7 @@
 #include "core/FPSDisplay.h"
 
-#include <fmt/core.h>
-
 #include "core/TouchManager.h"
+#include "engine/Format.h"
 #include "engine/Host.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"

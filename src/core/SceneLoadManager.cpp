@@ -9,8 +9,8 @@
 #include "engine/scene/Time.h"
 #include "engine/store/Store.h"
 #include "levels/branch/BranchLevelData.h"
+#include "levels/endless/EndlessLevelData.h"
 #include "levels/main/MainLevelData.h"
-#include "tables/EndlessLevelData.h"
 
 namespace stillpoint {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "engine/System.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Bitmap.h"
 
 namespace stillpoint {
 
@@ -23,6 +24,8 @@ public:
     virtual void Vibrate() = 0;
     /// Hands an address such as a store page to the system.
     virtual void OpenAddress(const std::string& address) = 0;
+    /// Draws an SVG picture about `width` pixels wide, in pixels that are not premultiplied by alpha.
+    virtual Bitmap DrawSvg(const std::string& svg, int width) const = 0;
 
     /// Display refreshes to a frame; 0 does not wait for the display.
     int VerticalSyncCount = 1;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Format.h"
 
 namespace stillpoint {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Host.h"
+#include "platform/SvgDrawing.h"
 
 struct _SDL_Haptic;
 
@@ -19,6 +20,7 @@ public:
     double UnixTime() const override;
     void Vibrate() override;
     void OpenAddress(const std::string& address) override;
+    Bitmap DrawSvg(const std::string& svg, int width) const override { return RasteriseSvg(svg, width); }
 
 private:
     Vec2 mScreenSize;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <thread>
+#include <optional>
+#include <sstream>
 
 #include "app/ChildProcess.h"
+#include "app/SaveWriteHalt.h"
 #include "core/GameGlobal.h"
 #include "engine/math/Dice.h"
 #include "engine/scene/Scene.h"
@@ -44,11 +45,21 @@ Receipt ReadReceipt() {
     return receipt;
 }
 
-/// Buys the level, then each weapon and some of its upgrades. Just before each paying frame it prints how many
-/// purchases are complete.
+/// Where the shopper was halted for the kill.
+struct Halt {
+    /// Purchases that were complete before the one that it was halted in.
+    int Before = 0;
+    /// The writes and flushes of that purchase's commit that were done, or none when the whole frame was.
+    std::optional<int> StepsDone;
+};
+
+/// Buys the level, then each weapon and some of its upgrades, and halts in the paying frame of a chosen purchase: at a
+/// chosen step of its commit, or after the frame if the commit has fewer steps. It prints the halt as "BEFORE STEPS"
+/// or "BEFORE after", and "done" when it has bought everything first.
 class Shopper {
 public:
-    explicit Shopper(const std::string& saveFile) : mGame({.SaveFile = saveFile}) {}
+    Shopper(const std::string& saveFile, int purchasesToLetBy, int stepsToHaltAt)
+        : mGame({.SaveFile = saveFile}), mPurchasesToLetBy(purchasesToLetBy), mStepsToHaltAt(stepsToHaltAt) {}
 
     void Shop() {
         mGame.Boot();
@@ -81,18 +92,36 @@ private:
         mGame.Touch.Down(0, CenterOf(Await(name)));
         mGame.Step();
         mGame.Touch.Up(0);
-        std::printf("%d\n", ReadReceipt().Purchases);
-        std::fflush(stdout);
+        const bool haltsHere = mPurchasesToLetBy-- == 0;
+        const std::string before = std::to_string(ReadReceipt().Purchases);
+        if (haltsHere) HaltAtSaveStep(mStepsToHaltAt, before + ' ' + std::to_string(mStepsToHaltAt));
         mGame.Step();
+        if (haltsHere && CallOffHalt()) HaltHere(before + " after");
     }
 
     TestGame mGame;
+    int mPurchasesToLetBy;
+    int mStepsToHaltAt;
 };
 
+std::optional<Halt> ReadHalt(const std::string& line) {
+    std::istringstream words(line);
+    Halt halt;
+    std::string steps;
+    if (!(words >> halt.Before >> steps)) return std::nullopt;
+    if (steps != "after") halt.StepsDone = std::stoi(steps);
+    return halt;
+}
+
+// Each kill lands in the frame of a purchase: before its commit, after it, or most often in the middle of writing it.
 TEST(Killed, DuringPurchasesTheSaveStaysIntactAndCoinsAndItemsAgree) {
     constexpr int kSaves = 6, kKillsPerSave = 4;
+    // Two pages of the log, each a header and its content, and a flush; the first commit of a run writes more.
+    constexpr int kStepsInCommit = 5;
+    constexpr int kLeastKillsInCommits = 10;
     const TempFolder folder;
     Dice dice(1);
+    int killsInCommits = 0;
     for (int save = 0; save < kSaves; ++save) {
         const std::string file = folder.PathOf(std::to_string(save) + ".db");
         {
@@ -102,18 +131,15 @@ TEST(Killed, DuringPurchasesTheSaveStaysIntactAndCoinsAndItemsAgree) {
             for (const char* tutorial : {"GameHelpMenu1", "GameHelpMenu2"}) prepared.SetInt(tutorial, 1);
         }
         for (int kill = 0; kill < kKillsPerSave; ++kill) {
+            const int purchasesToLetBy = dice.Int(0, 4), stepsToHaltAt = dice.Int(0, kStepsInCommit + 2);
             ChildProcess shopper([&] {
                 // A killed process cannot clear up after itself.
                 setenv("TMPDIR", folder.Path().c_str(), 1);
-                Shopper(file).Shop();
-                std::puts("done");
-                std::fflush(stdout);
-                pause();
+                WatchSaveWrites();
+                Shopper(file, purchasesToLetBy, stepsToHaltAt).Shop();
+                HaltHere("done");
             });
-            std::string line = shopper.ReadLine();
-            for (int more = dice.Int(0, 3); more > 0 && line != "done"; --more) line = shopper.ReadLine();
-            // From 10 microseconds to 10 milliseconds: on any disk some kills fall before, in and after the commit.
-            std::this_thread::sleep_for(std::chrono::duration<float>(std::pow(10.0f, dice.Float(-5, -2))));
+            const std::string line = shopper.ReadLine();
             ASSERT_EQ(shopper.End(SIGKILL), -SIGKILL);
 
             TestGame game({.FirstScene = "", .SaveFile = file});
@@ -121,11 +147,18 @@ TEST(Killed, DuringPurchasesTheSaveStaysIntactAndCoinsAndItemsAgree) {
             const Receipt receipt = ReadReceipt();
             ASSERT_FALSE(std::filesystem::exists(file + ".damaged"));
             ASSERT_EQ(GameGlobal::instance->Coin + receipt.Cost, kFortune) << receipt.Purchases << " purchases";
-            // On a busy machine the kill may come so late that nothing is left to buy.
             if (line == "done") break;
-            ASSERT_GE(receipt.Purchases, std::stoi(line)) << "a finished purchase is lost";
+            const std::optional<Halt> halt = ReadHalt(line);
+            ASSERT_TRUE(halt) << "the shopper said: " << line;
+            const bool committed = !halt->StepsDone;
+            const bool begun = committed || *halt->StepsDone > 0;
+            killsInCommits += begun && !committed;
+            // Halfway, either count is right: once the log holds the whole commit it stands, flushed or not.
+            EXPECT_GE(receipt.Purchases, halt->Before + (committed ? 1 : 0)) << "a finished purchase is lost";
+            EXPECT_LE(receipt.Purchases, halt->Before + (begun ? 1 : 0)) << "a purchase counts before it is written";
         }
     }
+    EXPECT_GE(killsInCommits, kLeastKillsInCommits);
 }
 
 } // namespace

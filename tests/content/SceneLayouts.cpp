@@ -5,8 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "level/Names.h"
 #include "levels/branch/BranchLevelData.h"
+#include "levels/endless/EndlessLevelData.h"
 #include "levels/main/MainLevelData.h"
-#include "tables/EndlessLevelData.h"
 #include "tables/NumberText.h"
 
 namespace stillpoint {

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/branch/BranchLevelData.h"
+#include "levels/endless/EndlessLevelData.h"
 #include "levels/legacy/LevelData.h"
 #include "levels/main/MainLevelData.h"
 #include "playtest/Commands.h"
-#include "tables/EndlessLevelData.h"
 #include "tables/LevelDataStructure.h"
 
 namespace stillpoint {

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Host.h"
+#include "platform/SvgDrawing.h"
 
 namespace stillpoint {
 
@@ -17,6 +18,7 @@ public:
     double UnixTime() const override { return Now; }
     void Vibrate() override { ++Vibrations; }
     void OpenAddress(const std::string& address) override { Opened.push_back(address); }
+    Bitmap DrawSvg(const std::string& svg, int width) const override { return RasteriseSvg(svg, width); }
 
     Vec2 Size{1280, 720};
     double Now = 1'800'000'000;

@@ -1,7 +1,5 @@
 #include "content/animations/Posing.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 namespace stillpoint::animations {
 namespace {
 
@@ -42,7 +40,7 @@ std::array<Frame, 2> Reach(Vec3 root, Vec3 goal, float boneLength, Vec3 bend, bo
     const Vec3 hinge = Cross(out, along) * (bendsForward ? 1.0f : -1.0f);
     const auto bone = [&](Vec3 from, Vec3 to) {
         const Vec3 up = Normalized(from - to);
-        return Frame{from, glm::quat_cast(glm::mat3(hinge, up, Cross(hinge, up)))};
+        return Frame{from, FromAxes(hinge, up, Cross(hinge, up))};
     };
     return {bone(root, middle), bone(middle, root + along * (2 * half))};
 }

@@ -1,5 +1,6 @@
 #include "engine/math/Math.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace stillpoint {
@@ -59,6 +60,10 @@ Quat LookRotation(Vec3 direction) {
     return FromEuler({Degrees(pitch), Degrees(std::atan2(direction.x, direction.z)), 0});
 }
 
+Quat FromAxes(Vec3 right, Vec3 up, Vec3 forward) {
+    return glm::quat_cast(glm::mat3(right, up, forward));
+}
+
 Quat Inverse(Quat rotation) {
     return glm::conjugate(rotation);
 }
@@ -74,6 +79,10 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
     matrix[3] = Vec4(position, 1);
     return matrix;
+}
+
+Mat4 AffineInverse(const Mat4& matrix) {
+    return glm::affineInverse(matrix);
 }
 
 } // namespace stillpoint

@@ -85,12 +85,18 @@ Vec3 ToEuler(Quat rotation);
 /// The rotation without roll that turns kForward along `direction`; none for the zero vector.
 Quat LookRotation(Vec3 direction);
 
+/// The rotation that turns kRight, kUp and kForward onto these, which are of unit length and at right angles.
+Quat FromAxes(Vec3 right, Vec3 up, Vec3 forward);
+
 Quat Inverse(Quat rotation);
 
 /// Normalised linear blend the short way round, with t held to 0..1.
 Quat Blend(Quat from, Quat to, float t);
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+
+/// The inverse of a matrix that moves, turns and scales but does not project.
+Mat4 AffineInverse(const Mat4& matrix);
 
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix * Vec4(point, 1));

@@ -1,7 +1,5 @@
 #include "engine/render/MeshBuilder.h"
 
-#include <glm/mat3x3.hpp>
-#include <glm/matrix.hpp>
 #include <utility>
 
 #include "engine/render/Polygon.h"

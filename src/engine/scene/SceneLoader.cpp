@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include "engine/FaultLines.h"
 #include "engine/Log.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,7 @@ namespace {
 
 const SceneRecipe* RecipeOf(const std::string& name) {
     const SceneRecipe* recipe = Catalogue::Get().FindScene(name);
-    if (!recipe) Log("There is no scene \"{}\"", name);
+    if (!recipe) Log(faults::kNoScene, name);
     return recipe;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/FaultLines.h"
 #include "engine/Log.h"
 
 namespace stillpoint {
@@ -186,8 +187,7 @@ bool SaveFile::SetAside() {
     fs::rename(mPath, target, error);
     if (error) return false;
     for (const char* sideFile : {"-wal", "-shm"}) fs::rename(mPath + sideFile, target + sideFile, error);
-    Log("The save file is damaged ({}). It is kept as {}, and the game starts afresh with what could be read.",
-        mProblem, target);
+    Log(faults::kDamagedSave, mProblem, target);
     mSetAside = true;
     return true;
 }

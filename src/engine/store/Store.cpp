@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include "engine/FaultLines.h"
 #include "engine/Log.h"
 #include "engine/store/SaveFile.h"
 
@@ -28,8 +29,7 @@ Store::Store(const std::string& path) : mFile(std::make_unique<SaveFile>(path)) 
         Save();
     } else {
         // Saving a fresh start would overwrite progress that may still be in there.
-        Log("The save file {} cannot be read ({}). It is left alone, and this run is not saved.", path,
-            mFile->Problem());
+        Log(faults::kUnreadableSave, path, mFile->Problem());
         mFile = nullptr;
     }
 }
@@ -67,8 +67,7 @@ void Store::Save() {
     if (written) mUnsaved.clear();
     if (written && mFailing) Log("The save file {} can be written again.", mFile->Path());
     if (!written && !mFailing) {
-        Log("The save file {} cannot be written ({}). Play goes on, and is saved as soon as it can be.", mFile->Path(),
-            mFile->Problem());
+        Log(faults::kUnwritableSave, mFile->Path(), mFile->Problem());
     }
     mFailing = !written;
     mCommitsUntilRetry = kCommitsBetweenRetries;

@@ -1,9 +1,6 @@
 #include "engine/ui/Picture.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -37,19 +34,8 @@ Borders ParseBorders(const std::string& text) {
 }
 
 Bitmap Rasterise(const std::string& svg, int width) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, 0);
-    SDL_RWclose(source);
-    if (!surface) Fail(fmt::format("A picture cannot be drawn: {}", IMG_GetError()));
-    // The height is rounded up, and now and then the width as well.
-    width = std::min(width, surface->w);
-    const int height = surface->h;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&rgba[y * width * 4], static_cast<const char*>(surface->pixels) + y * surface->pitch, width * 4);
-    }
-    SDL_FreeSurface(surface);
-    return Picture::ToBitmap(width, height, std::move(rgba));
+    Bitmap drawn = Host::Get().DrawSvg(svg, width);
+    return Picture::ToBitmap(drawn.Width, drawn.Height, std::move(drawn.Pixels));
 }
 
 } // namespace

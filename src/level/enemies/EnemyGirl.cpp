@@ -1,11 +1,10 @@
 #include "level/enemies/EnemyGirl.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "core/AudioManager.h"
 #include "core/SceneLoadManager.h"
+#include "engine/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"

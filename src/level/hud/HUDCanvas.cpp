@@ -1,12 +1,11 @@
 #include "level/hud/HUDCanvas.h"
 
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
 #include "core/SceneLoadManager.h"
+#include "engine/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Time.h"

@@ -1,9 +1,8 @@
-#include <fmt/core.h>
-
 #include <utility>
 
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
+#include "engine/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"

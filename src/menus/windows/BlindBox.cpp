@@ -1,9 +1,8 @@
 #include "menus/windows/BlindBox.h"
 
-#include <fmt/core.h>
-
 #include "core/AudioManager.h"
 #include "core/GameGlobal.h"
+#include "engine/Format.h"
 #include "engine/scene/Random.h"
 #include "engine/store/Store.h"
 #include "menus/ButtonSound.h"

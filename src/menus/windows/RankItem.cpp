@@ -1,7 +1,6 @@
 #include "menus/windows/RankItem.h"
 
-#include <fmt/core.h>
-
+#include "engine/Format.h"
 #include "menus/Flags.h"
 
 namespace stillpoint {

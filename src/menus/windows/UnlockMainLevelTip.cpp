@@ -1,9 +1,8 @@
 #include "menus/windows/UnlockMainLevelTip.h"
 
-#include <fmt/core.h>
-
 #include "ads/GameEvent.h"
 #include "core/GameGlobal.h"
+#include "engine/Format.h"
 #include "menus/ButtonSound.h"
 #include "menus/pages/MapMenu.h"
 #include "tables/GameData.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/FaultLines.h"
 #include "engine/scene/SceneLoader.h"
 #include "playtest/Commands.h"
 #include "playtest/monkey/Invariants.h"
@@ -15,6 +16,8 @@ namespace stillpoint::playtest {
 namespace {
 
 constexpr int kDefaultFrames = 100'000;
+/// A run this long must have reached every screen, mode and arena; a shorter one only lists them.
+constexpr int kFramesToSeeAll = 100'000;
 /// A short run gives each save fewer frames, so that it still gets through all kinds.
 constexpr int kMostFramesPerSave = 15000, kLeastFramesPerSave = 1500, kLeastSaves = 10;
 /// On average.
@@ -29,12 +32,14 @@ public:
         const int framesPerSave = std::clamp(frames / kLeastSaves, kLeastFramesPerSave, kMostFramesPerSave);
         for (int turn = 0; mFrame < frames; ++turn) PlaySave(turn, std::min(frames, mFrame + framesPerSave));
         mSights.Print();
+        const std::string missed = mSights.Missed();
+        if (frames >= kFramesToSeeAll && !missed.empty()) throw std::runtime_error("never reached " + missed);
         fmt::print("{} frames, {} restarts, {} ways on found, nothing broken\n", mFrame, mRestarts, mWaysOn);
     }
 
 private:
     void PlaySave(int turn, int lastFrame) {
-        const StartingSave save = DrawSave(turn, mChance);
+        const StartingSave save = DrawSave(turn, mChance, mSights.Arenas());
         const bool localAds = mChance.OneIn(3);
         const Vec2 screen = mChance.OneIn(4) ? mChance.Pick(kOtherScreens) : Vec2(mOptions.Width, mOptions.Height);
         fmt::print("frame {}: {}, {} ads, {}x{}\n", mFrame, save.Description, localAds ? "local" : "scripted", screen.x,
@@ -51,6 +56,9 @@ private:
             ++mFrame;
             invariants.Check();
             mSights.Look();
+            for (const std::string& line : game.Logged->Lines) {
+                if (faults::IsFaultLine(line)) throw std::runtime_error("the log says: " + line);
+            }
             game.Logged->Lines.clear();
         };
         try {

@@ -29,46 +29,59 @@ StartingSave AtLevel(int level, int coins) {
              {kMenuHelp2DoneKey, 1}}};
 }
 
-/// Counts from 1.
-template <class Fits>
-int LevelThat(Chance& chance, Fits fitsIndex) {
-    std::vector<int> levels;
-    for (int index = 0; index < kLevels; ++index) {
-        if (fitsIndex(index)) levels.push_back(index + 1);
+/// With its level paid for if it has a price, so that play gets into that level's arena; another save stands before
+/// the price.
+StartingSave Paid(StartingSave save) {
+    const int index = std::get<int>(save.Values[kUnlockMainLevelKey]) - 1;
+    if (index < kLevels && GameData::MainLevelUnlockPrice[index] > 0) {
+        save.Values["MainLevelUnlock_" + std::to_string(index)] = 1;
+        save.Description += " and the level paid for";
     }
-    return chance.Pick(levels);
+    return save;
 }
 
-StartingSave Fresh(Chance&) {
+/// Counts from 1. Levels in arenas that have not been played in come first.
+template <class Fits>
+int LevelThat(Chance& chance, const PlayedArenas& played, Fits fitsIndex) {
+    std::vector<int> levels, unplayed;
+    for (int index = 0; index < kLevels; ++index) {
+        if (!fitsIndex(index)) continue;
+        levels.push_back(index + 1);
+        if (!played.contains(std::string(MainLevelData::Data()[index].Scene))) unplayed.push_back(index + 1);
+    }
+    return chance.Pick(unplayed.empty() ? levels : unplayed);
+}
+
+StartingSave Fresh(Chance&, const PlayedArenas&) {
     return {"a fresh save", {}};
 }
 
-StartingSave BeforeSecondTutorial(Chance& chance) {
+StartingSave BeforeSecondTutorial(Chance& chance, const PlayedArenas&) {
     StartingSave save = AtLevel(*RewardLevelOf(FirstRewardWeapon()) + 2, chance.Pick(kPurses));
     save.Values.erase(kMenuHelp2DoneKey);
     return save;
 }
 
-StartingSave BeforeRating(Chance& chance) {
+StartingSave BeforeRating(Chance& chance, const PlayedArenas&) {
     return AtLevel(chance.Pick(kRatingLevels), chance.Pick(kPurses));
 }
 
-StartingSave BeforePricedLevel(Chance& chance) {
-    const int level = LevelThat(chance, [](int index) { return GameData::MainLevelUnlockPrice[index] > 0; });
+StartingSave BeforePricedLevel(Chance& chance, const PlayedArenas& played) {
+    const int level = LevelThat(chance, played, [](int index) { return GameData::MainLevelUnlockPrice[index] > 0; });
     return AtLevel(level, GameData::MainLevelUnlockPrice[level - 1] - chance.Int(1, 300));
 }
 
-StartingSave BeforeMode(Chance& chance, std::string_view mode) {
+StartingSave BeforeMode(Chance& chance, const PlayedArenas& played, std::string_view mode) {
     const auto hasMode = [&](int index) { return MainLevelData::Data()[index].SceneMode.starts_with(mode); };
-    const int level = LevelThat(chance, hasMode);
-    StartingSave save = AtLevel(level, chance.Pick(kPurses));
+    const int level = LevelThat(chance, played, hasMode);
+    StartingSave save = Paid(AtLevel(level, chance.Pick(kPurses)));
     save.Values["BlindBoxSchedule"] = kBoxesBeforeWeapon;
     return save;
 }
 
 /// Owns, has upgraded and has selected things at random.
 StartingSave Veteran(Chance& chance, int level) {
-    StartingSave save = AtLevel(level, chance.Pick(kPurses));
+    StartingSave save = Paid(AtLevel(level, chance.Pick(kPurses)));
     auto& owned = std::get<std::string>(save.Values["UnlockItemData"]);
     std::vector<std::string> weapons(GameData::BlindBoxUnlock.begin(), GameData::BlindBoxUnlock.end());
     for (const auto& [item, price] : GameData::CoinUnlockItem) {
@@ -88,23 +101,25 @@ StartingSave Veteran(Chance& chance, int level) {
     return save;
 }
 
-constexpr StartingSave (*kSaves[])(Chance&) = {
+constexpr StartingSave (*kSaves[])(Chance&, const PlayedArenas&) = {
     Fresh,
     BeforeSecondTutorial,
-    [](Chance& chance) { return BeforeMode(chance, "Boss1"); },
+    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Boss1"); },
     BeforePricedLevel,
-    [](Chance& chance) { return Veteran(chance, chance.Int(2, kLevels + 1)); },
+    [](Chance& chance, const PlayedArenas& played) {
+        return Veteran(chance, LevelThat(chance, played, [](int index) { return index > 0; }));
+    },
     BeforeRating,
-    [](Chance& chance) { return BeforeMode(chance, "Increase"); },
-    [](Chance& chance) { return Veteran(chance, kLevels + 1); },
-    [](Chance& chance) { return BeforeMode(chance, "Countdown"); },
-    [](Chance& chance) { return BeforeMode(chance, "Normal"); },
+    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Increase"); },
+    [](Chance& chance, const PlayedArenas&) { return Veteran(chance, kLevels + 1); },
+    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Countdown"); },
+    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Normal"); },
 };
 
 } // namespace
 
-StartingSave DrawSave(int turn, Chance& chance) {
-    return kSaves[turn % std::ssize(kSaves)](chance);
+StartingSave DrawSave(int turn, Chance& chance, const PlayedArenas& played) {
+    return kSaves[turn % std::ssize(kSaves)](chance, played);
 }
 
 } // namespace stillpoint::playtest

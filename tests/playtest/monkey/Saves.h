@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/store/Store.h"
 #include "playtest/monkey/Chance.h"
 
@@ -10,7 +12,11 @@ struct StartingSave {
     StoreValues Values;
 };
 
-/// The saves take turns. Most stand a step before something that random play would take hours to get to.
-StartingSave DrawSave(int turn, Chance& chance);
+/// The level scenes that have been played in.
+using PlayedArenas = std::set<std::string>;
+
+/// The saves take turns. Most stand a step before something that random play would take hours to get to, in an arena
+/// that has not been played in where there is a choice.
+StartingSave DrawSave(int turn, Chance& chance, const PlayedArenas& played);
 
 } // namespace stillpoint::playtest

@@ -128,7 +128,7 @@ const std::pair<const char*, std::vector<Sight>> kKinds[] = {
       {"endless run paid", EndsWith<PlayModeEnum::Endless, WinMenu>}}},
 };
 
-void Append(std::string& list, const char* name) {
+void Append(std::string& list, std::string_view name) {
     list += (list.empty() ? "" : ", ") + std::string(name);
 }
 
@@ -144,14 +144,29 @@ void Sights::Look() {
 }
 
 void Sights::Print() const {
-    std::string missed;
     for (const auto& [kind, sights] : kKinds) {
         std::string seen;
-        for (const Sight& sight : sights) Append(mSeen.contains(sight.Name) ? seen : missed, sight.Name);
+        for (const Sight& sight : sights) {
+            if (mSeen.contains(sight.Name)) Append(seen, sight.Name);
+        }
         fmt::print("{:11}{}\n", kind, seen);
     }
     fmt::print("{:11}{} of {}\n", "arenas", mArenas.size(), arenas::Plans().size());
-    fmt::print("{:11}{}\n", "missed", missed.empty() ? "no screen or mode" : missed);
+    const std::string missed = Missed();
+    fmt::print("{:11}{}\n", "missed", missed.empty() ? "no screen, mode or arena" : missed);
+}
+
+std::string Sights::Missed() const {
+    std::string missed;
+    for (const auto& [kind, sights] : kKinds) {
+        for (const Sight& sight : sights) {
+            if (!mSeen.contains(sight.Name)) Append(missed, sight.Name);
+        }
+    }
+    for (const arenas::ArenaPlan& plan : arenas::Plans()) {
+        if (!mArenas.contains(plan.Scene)) Append(missed, fmt::format("arena {}", plan.Scene));
+    }
+    return missed;
 }
 
 } // namespace stillpoint::playtest

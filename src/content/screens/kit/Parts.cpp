@@ -1,5 +1,6 @@
 #include "content/screens/kit/Kit.h"
 #include "content/screens/kit/Motion.h"
+#include "engine/FaultLines.h"
 #include "engine/Log.h"
 
 namespace stillpoint::screens {
@@ -33,7 +34,7 @@ Image& AddFill(Object& parent, std::string name, const Placement& place, Color c
 Image& AddImage(Object& parent, std::string name, const Placement& place, const std::string& picture, Color tint) {
     Image& image = AddFill(parent, std::move(name), place, tint);
     image.Source = LoadPicture(picture);
-    if (!image.Source && !picture.empty()) Log("The picture \"{}\" is missing", picture);
+    if (!image.Source && !picture.empty()) Log(faults::kMissingPicture, picture);
     return image;
 }
 

@@ -1,13 +1,12 @@
 #include "content/screens/map/MapLand.h"
 
-#include <fmt/core.h>
-
 #include <cstring>
 
 #include "content/screens/map/Districts.h"
 #include "content/screens/map/Route.h"
 #include "content/screens/map/Site.h"
 #include "content/screens/menus/Pieces.h"
+#include "engine/Format.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
 #include "menus/pages/MapMenu.h"

@@ -1,10 +1,9 @@
-#include <fmt/core.h>
-
 #include <array>
 
 #include "content/screens/kit/Kit.h"
 #include "content/screens/kit/Motion.h"
 #include "content/screens/panels/PanelScreens.h"
+#include "engine/Format.h"
 #include "menus/panels/BuffMenu.h"
 #include "menus/panels/TrialMenu.h"
 #include "tables/GameData.h"

@@ -1,7 +1,5 @@
 #include "engine/render/gl/Stage.h"
 
-#include <glm/gtc/matrix_inverse.hpp>
-
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
@@ -31,7 +29,7 @@ bool Stage::Place(Prop& prop, const SharedMesh& mesh, const Mat4& toWorld) {
     prop.Shape = mesh.get();
     prop.Patches = &mFacets.Of(mesh).Patches();
     prop.ToWorld = toWorld;
-    prop.ToLocal = glm::affineInverse(toWorld);
+    prop.ToLocal = AffineInverse(toWorld);
     prop.Bounds = mesh->Bounds.Transformed(toWorld);
     prop.Scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
     prop.IsMoved = toWorld != Mat4(1);

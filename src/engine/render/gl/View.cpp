@@ -1,7 +1,5 @@
 #include "engine/render/gl/View.h"
 
-#include <glm/matrix.hpp>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Object.h"

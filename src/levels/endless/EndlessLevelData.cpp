@@ -1,4 +1,4 @@
-#include "tables/EndlessLevelData.h"
+#include "levels/endless/EndlessLevelData.h"
 
 #include "levels/scenes/Layouts.h"
 
