@@ -11,7 +11,8 @@ constexpr char kMissingPicture[] = "The picture \"{}\" is missing";
 constexpr char kUnreadableSave[] = "The save file {} cannot be read ({}). It is left alone, and this run is not saved.";
 constexpr char kUnwritableSave[] =
     "The save file {} cannot be written ({}). Play goes on, and is saved as soon as it can be.";
-constexpr char kDamagedSave[] = "The save file is damaged ({}). It is kept as {}, and the game starts afresh with what could be read.";
+constexpr char kDamagedSave[] =
+    "The save file is damaged ({}). It is kept as {}, and the game starts afresh with what could be read.";
 
 /// Whether the line is one of those above, whatever it names.
 bool IsFaultLine(std::string_view line);

@@ -39,8 +39,8 @@ void Mischief::Act() {
     static constexpr Whim kWhims[] = {
         {&Mischief::Flail, 10, 6}, {&Mischief::UseMouseAndKeys, 6, 4}, {&Mischief::Type, 1, 4},
         {&Mischief::Wait, 2, 8},   {&Mischief::TapButton, 8, 50},      {&Mischief::TapTwoButtons, 4, 10},
-        {&Mischief::Drum, 2, 5},   {&Mischief::HeadForLevel, 0, 8},    {&Mischief::Roam, 8, 2},
-        {&Mischief::Fight, 25, 2}, {&Mischief::LetGo, 6, 6},
+        {&Mischief::Drum, 2, 5},   {&Mischief::HeadForLevel, 0, 8},    {&Mischief::KnockOnTheCoversCorners, 0, 1},
+        {&Mischief::Roam, 8, 2},   {&Mischief::Fight, 25, 2},          {&Mischief::LetGo, 6, 6},
     };
     const auto weight = IsPlayRunning() ? &Whim::InPlay : &Whim::Elsewhere;
     int total = 0;

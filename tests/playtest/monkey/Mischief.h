@@ -40,6 +40,7 @@ private:
     void TapTwoButtons();
     void Drum();
     void HeadForLevel();
+    void KnockOnTheCoversCorners();
     void Roam();
     void Fight();
     /// The middle of a button within reach, or a Spot when there is none.

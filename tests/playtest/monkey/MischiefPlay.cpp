@@ -76,6 +76,16 @@ void Mischief::HeadForLevel() {
     }
 }
 
+/// The cover's two hidden corners open the ad debugger: one tapped several times, then the other. Taps drawn at
+/// random seldom land that way.
+void Mischief::KnockOnTheCoversCorners() {
+    const Button* counted = FindButton("AdDebugButton1");
+    const Button* opener = FindButton("AdDebugButton2");
+    if (!counted || !opener) return TapButton();
+    for (int taps = mChance.Int(4, 10); taps > 0; --taps) Tap(CenterOf(*counted));
+    Tap(CenterOf(*opener));
+}
+
 /// Runs straight ahead, into whatever is in the way.
 void Mischief::Roam() {
     const Vec3 direction{mChance.Float(-1, 1), 0, mChance.Float(-1, 1)};
