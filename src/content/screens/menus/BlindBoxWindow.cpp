@@ -1,6 +1,7 @@
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/menus/WindowRoot.h"
 #include "engine/math/Dice.h"
+#include "engine/scene/Scene.h"
 #include "menus/windows/BlindBox.h"
 
 namespace stillpoint::screens {
@@ -107,7 +108,15 @@ void BuildBlindBox(Object& root) {
     AddSparkle(root, {-200, 170}, 34, 1.6f);
     AddSparkle(root, {215, 110}, 26, 2.1f);
     AddSparkle(root, {-245, 40}, 20, 1.3f);
-    AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX");
+    Object& title = *AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX").Owner().Parent();
+    // The prize windows that open over the box bring titles of their own.
+    root.Add<ShowWhile>(title, [own = Ref<Canvas>(root.Get<Canvas>())] {
+        const std::vector<Canvas*> canvases = Scene::Get().Running<Canvas>();
+        const auto self = std::ranges::find(canvases, own.Get());
+        return self == canvases.end() || std::none_of(std::next(self), canvases.end(), [](const Canvas* younger) {
+                   return younger->SortOrder == order::kWindows;
+               });
+    });
 
     window.OpenButton = AddButton(root, "OpenButton", At(anchor::kBottom, {0, 64}, {320, 92}), "OPEN");
     AddSchedule(root, window);
