@@ -26,9 +26,17 @@ void AddUpgradeKinds(Object& details, WeaponUpgrade& window) {
     }
 }
 
-/// Four steps, and a star for the fifth, which raises the grade.
+/// Four steps, and a star for the fifth, which raises the grade. A weapon without an upgrade kind has a note instead.
 void AddUpgradeSteps(Object& details, WeaponUpgrade& window) {
     Object& track = AddSurface(details, "Steps", Centered({0, -76}, {410, 72}), Surface::Well).Owner();
+    Object& note =
+        AddParagraph(details, "Unchanging", Centered({0, -22}, {400, 84}), "Bare fists need no upgrade", 26, kMist)
+            .Owner();
+    const auto upgradable = [icons = window.LeftIcons] {
+        return std::ranges::any_of(icons, [](const Ref<Object>& icon) { return icon->IsActive(); });
+    };
+    details.Add<ShowWhile>(track, upgradable);
+    details.Add<ShowWhile>(note, [upgradable] { return !upgradable(); });
     window.LevelText = AddHeadline(track, "Level", At(anchor::kLeft, {56, 0}, {88, 48}), "", 34, kGold);
     for (int i = 0; i < 4; ++i) {
         Object& step =
