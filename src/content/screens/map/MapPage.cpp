@@ -75,7 +75,8 @@ void AddBranchPoints(Object& content, MapMenu& map) {
             AddGroup(content, "BranchPoint" + number, At(anchor::kBottom, BranchPointPlace(i), kPointSize));
         MapPointBranch& point = object.Add<MapPointBranch>();
         point.GreenPoint = DressPoint(point, "Branch", "H" + number, "Branch" + number);
-        Object& name = AddSurface(object, "Name", Centered({0, -62}, {108, 32}), Surface::Pill).Owner();
+        // Tucked under the point, so that it still shows below a point at the foot of the view.
+        Object& name = AddSurface(object, "Name", Centered({0, -50}, {108, 30}), Surface::Pill).Owner();
         AddLabel(name, "Text", Stretched(12, 0, 12, 0), "HELL 0" + number, 18);
         map.BranchPoints.emplace_back(object);
     }
