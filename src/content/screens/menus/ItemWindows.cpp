@@ -102,9 +102,10 @@ void BuildWeaponUpgrade(Object& root) {
     AddUpgradeKinds(details, window);
     AddUpgradeSteps(details, window);
 
-    // The menu tutorial finds "Button" and "Button (2)" by these names.
-    window.SelectedButton = AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP");
-    window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "", Tone::Brass);
+    // The menu tutorial finds "Button" and "Button (2)" by these names. Upgrading is what the window is for.
+    window.SelectedButton =
+        AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP", Tone::Plain);
+    window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "");
     window.ButtonText = CaptionOf(*window.OkButton);
     window.AdIcon = AddButtonMark(*window.OkButton, "AdIcon", "Icons/Ad").Owner();
     window.CoinIcon = AddButtonMark(*window.OkButton, "CoinIcon", "Icons/Coin").Owner();
