@@ -90,7 +90,7 @@ void AddMissionPanel(Object& page, MapMenu& map) {
 
     Object& well = AddSurface(panel, "Reward", Centered({0, -4}, {264, 216}), Surface::Well).Owner();
     AddImage(well, "Glow", Centered({0, -12}, {230, 190}), "Kit/Glow", kGold.WithAlpha(0.45f));
-    AddLabel(well, "Heading", At(anchor::kTop, {0, -24}, {200, 28}), "REWARD", kSmallSize, kMist);
+    AddLabel(well, "Heading", At(anchor::kTop, {0, -24}, {200, 30}), "REWARD", 22);
     map.MessionReward = AddImage(well, "Picture", Centered({0, -14}, {}), "");
     map.MessionReward->Owner().SetLocalScale(Vec3(0.9f));
     map.MessionReward->Owner().Add<Sway>(Sway::By{.Offset = {0, 4}, .Period = 2.4f});

@@ -88,7 +88,7 @@ void AddSchedule(Object& root, BlindBox& window) {
     window.Schedule = card;
     window.ScheduleName = AddLabel(card, "Name", Centered({-166, 24}, {220, 32}), "SECRET WEAPON", 24, kGold);
     window.ScheduleName->Style.Horizontal = Align::Start;
-    window.ScheduleDesc = AddLabel(card, "Note", Centered({116, 24}, {320, 32}), "Fill the bar to win it", 22, kMist);
+    window.ScheduleDesc = AddLabel(card, "Note", Centered({116, 24}, {320, 32}), "Fill the bar to win it", 22);
     window.ScheduleDesc->Style.Horizontal = Align::End;
 
     Object& track = AddImage(card, "Track", Centered({-46, -14}, {464, 36}), "Kit/BarTrack").Owner();
