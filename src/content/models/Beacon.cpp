@@ -36,6 +36,7 @@ constexpr float kFar = 10;
 /// Of the glow, against the shown weapon's longest side, and at least.
 constexpr float kGlowReach = 0.7f;
 constexpr float kLeastGlow = 0.4f;
+constexpr Color kGlowLight = Rgb(0xffe7a0);
 
 /// The distance at which the pointer has its modelled size. It grows with distance, though less than it would shrink.
 constexpr float kPlainDistance = 6;
@@ -179,7 +180,7 @@ private:
 
     Vec3 mLastPosition{0};
     float mRested = 0;
-    /// How far the weapon is on its way to be shown, from 0 to 1, and how far that is for its distance.
+    /// How far the weapon is on its way to be shown, from 0 to 1, and how much of that its distance allows.
     float mShown = 0;
     float mPresented = 0;
     /// How far the pointer has appeared, from 0 to 1.
@@ -203,19 +204,21 @@ void Pointer(MeshBuilder& m) {
 /// A disc of radius 1 across z, bright in the middle and fading to nothing at its rim.
 void GlowDisc(MeshBuilder& m) {
     constexpr int kSides = 16;
-    constexpr Color kLight = Rgb(0xffe7a0);
+    constexpr float kInner = 0.45f;
     const auto at = [](int side, float radius) {
-        const float angle = 6.2831853f * static_cast<float>(side) / kSides;
+        const float angle = 2 * kPi * static_cast<float>(side) / kSides;
         return Vec3(std::cos(angle), std::sin(angle), 0) * radius;
     };
-    m.Repaint([&](Vec3 position,
-                  Paint) { return Glowing(kLight.WithAlpha(0.55f * (1 - Length(position)) * (1 - Length(position)))); },
-              [&] {
-                  for (int side = 0; side < kSides; ++side) {
-                      m.Triangle({}, at(side + 1, 0.45f), at(side, 0.45f), kLight);
-                      m.Quad(at(side, 0.45f), at(side + 1, 0.45f), at(side + 1, 1), at(side, 1), kLight);
-                  }
-              });
+    const auto fade = [](Vec3 position, Paint) {
+        const float left = 1 - Length(position);
+        return Glowing(kGlowLight.WithAlpha(0.55f * left * left));
+    };
+    m.Repaint(fade, [&] {
+        for (int side = 0; side < kSides; ++side) {
+            m.Triangle({}, at(side + 1, kInner), at(side, kInner), kGlowLight);
+            m.Quad(at(side, kInner), at(side + 1, kInner), at(side + 1, 1), at(side, 1), kGlowLight);
+        }
+    });
 }
 
 } // namespace
