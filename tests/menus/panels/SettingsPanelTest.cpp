@@ -28,7 +28,6 @@ protected:
 TEST_F(SettingsPanelTest, EverySettingIsStillThereAfterARestart) {
     OpenInMenu();
     EXPECT_FALSE(Menu().CountryImage->IsRunning() || FindButton("QuitGame"));
-    EXPECT_TRUE(IsTextShown("Choose a country")) << "no country reads as an empty bar";
     const bool music = Global().Music;
     const bool shock = Global().Shock;
     Press("Music");
@@ -40,7 +39,6 @@ TEST_F(SettingsPanelTest, EverySettingIsStillThereAfterARestart) {
     game.Touch.ScrollTo(*Scene::Get().All<CountryItem>()[7]->CountryButton);
     Press("Japan");
     EXPECT_THAT(MarkedCountries(), testing::ElementsAre("Japan"));
-    EXPECT_FALSE(IsTextShown("Choose a country"));
     Press("CloseButton");
     EXPECT_FALSE(Panels().Setting->IsActive());
 

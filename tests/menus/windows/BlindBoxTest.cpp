@@ -62,23 +62,6 @@ TEST(BlindBox, ClosingEarlyPaysNothingButCounts) {
     EXPECT_FALSE(IsShown("Schedule"));
 }
 
-TEST(BlindBox, ItsTitleGivesWayToThoseOfThePrizeWindowsOverIt) {
-    MenuGame game({.Saved = {{"BlindBoxSchedule", 19}}});
-    game.Tap("BoxButton");
-    const Ref<Object> title = The<BlindBox>().Owner().Find("Title");
-    EXPECT_TRUE(title->IsActiveInScene());
-    game.Tap("OpenButton");
-    game.Run(3.5f);
-    EXPECT_TRUE(IsTextShown("LUCKY YOU!"));
-    EXPECT_FALSE(title->IsActiveInScene());
-    game.Tap("CollectButton");
-    EXPECT_TRUE(IsTextShown("NEW WEAPON!"));
-    EXPECT_FALSE(title->IsActiveInScene());
-    game.Tap("UnlockButton");
-    game.Run(0.5f);
-    EXPECT_TRUE(title->IsActiveInScene());
-}
-
 TEST(BlindBox, AfterABranchWinEveryEndingLeadsToTheMap) {
     const struct {
         int Schedule;

@@ -266,8 +266,7 @@ constexpr District kDistricts[] = {
     {"TOY WORKS", 2460, {-130, 50}, ToyWorks},
     {"ROOFTOPS", 2940, {-140, 110}, Rooftops},
     {"HARBOUR", 3510, {-170, 60}, Harbour},
-    // Clear of the back button's column, which is narrow at 4:3.
-    {"TRAM TERMINUS", 4000, {20, 40}, Terminus},
+    {"TRAM TERMINUS", 4000, {-350, 55}, Terminus},
     {"NIGHT SHIFT", 4290, {-30, 110}, NightShift, true},
     {"OLD TOWN", 5110, {-80, 75}, OldTown},
 };

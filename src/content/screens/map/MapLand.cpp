@@ -36,7 +36,7 @@ float TopOf(std::size_t district) {
 }
 
 Vec2 SignSize(const District& district) {
-    return {50 + 12 * std::strlen(district.Name), 42};
+    return {50 + 10.5f * std::strlen(district.Name), 38};
 }
 
 /// How far up or down the map a view is from all that a district shows in.
@@ -102,7 +102,7 @@ void AddMapLand(Object& content) {
     for (const District& district : Districts()) {
         const Placement place = At(anchor::kBottom, district.SignPlace + Vec2(0, district.Bottom), SignSize(district));
         AddLabel(AddSurface(land, "Sign", place, Surface::Pill).Owner(), "Text", Stretched(16, 0, 16, 0), district.Name,
-                 21);
+                 18);
     }
     const Vec2 goal = MainPointPlace(kMainPoints - 1) + Vec2(20, 62);
     AddImage(land, "Glow", At(anchor::kBottom, goal + Vec2(0, 64), {260, 260}), "Kit/Glow", kCream);

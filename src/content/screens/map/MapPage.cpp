@@ -75,8 +75,7 @@ void AddBranchPoints(Object& content, MapMenu& map) {
             AddGroup(content, "BranchPoint" + number, At(anchor::kBottom, BranchPointPlace(i), kPointSize));
         MapPointBranch& point = object.Add<MapPointBranch>();
         point.GreenPoint = DressPoint(point, "Branch", "H" + number, "Branch" + number);
-        // Tucked under the point, so that it still shows below a point at the foot of the view.
-        Object& name = AddSurface(object, "Name", Centered({0, -50}, {108, 30}), Surface::Pill).Owner();
+        Object& name = AddSurface(object, "Name", Centered({0, -62}, {108, 32}), Surface::Pill).Owner();
         AddLabel(name, "Text", Stretched(12, 0, 12, 0), "HELL 0" + number, 18);
         map.BranchPoints.emplace_back(object);
     }
@@ -90,7 +89,7 @@ void AddMissionPanel(Object& page, MapMenu& map) {
 
     Object& well = AddSurface(panel, "Reward", Centered({0, -4}, {264, 216}), Surface::Well).Owner();
     AddImage(well, "Glow", Centered({0, -12}, {230, 190}), "Kit/Glow", kGold.WithAlpha(0.45f));
-    AddLabel(well, "Heading", At(anchor::kTop, {0, -24}, {200, 30}), "REWARD", 22);
+    AddLabel(well, "Heading", At(anchor::kTop, {0, -24}, {200, 28}), "REWARD", kSmallSize, kMist);
     map.MessionReward = AddImage(well, "Picture", Centered({0, -14}, {}), "");
     map.MessionReward->Owner().SetLocalScale(Vec3(0.9f));
     map.MessionReward->Owner().Add<Sway>(Sway::By{.Offset = {0, 4}, .Period = 2.4f});

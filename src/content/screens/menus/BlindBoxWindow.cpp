@@ -1,7 +1,6 @@
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/menus/WindowRoot.h"
 #include "engine/math/Dice.h"
-#include "engine/scene/Scene.h"
 #include "menus/windows/BlindBox.h"
 
 namespace stillpoint::screens {
@@ -88,7 +87,7 @@ void AddSchedule(Object& root, BlindBox& window) {
     window.Schedule = card;
     window.ScheduleName = AddLabel(card, "Name", Centered({-166, 24}, {220, 32}), "SECRET WEAPON", 24, kGold);
     window.ScheduleName->Style.Horizontal = Align::Start;
-    window.ScheduleDesc = AddLabel(card, "Note", Centered({116, 24}, {320, 32}), "Fill the bar to win it", 22);
+    window.ScheduleDesc = AddLabel(card, "Note", Centered({116, 24}, {320, 32}), "Fill the bar to win it", 22, kMist);
     window.ScheduleDesc->Style.Horizontal = Align::End;
 
     Object& track = AddImage(card, "Track", Centered({-46, -14}, {464, 36}), "Kit/BarTrack").Owner();
@@ -108,15 +107,7 @@ void BuildBlindBox(Object& root) {
     AddSparkle(root, {-200, 170}, 34, 1.6f);
     AddSparkle(root, {215, 110}, 26, 2.1f);
     AddSparkle(root, {-245, 40}, 20, 1.3f);
-    Object& title = *AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX").Owner().Parent();
-    // The prize windows that open over the box bring titles of their own.
-    root.Add<ShowWhile>(title, [own = Ref<Canvas>(root.Get<Canvas>())] {
-        const std::vector<Canvas*> canvases = Scene::Get().Running<Canvas>();
-        const auto self = std::ranges::find(canvases, own.Get());
-        return self == canvases.end() || std::none_of(std::next(self), canvases.end(), [](const Canvas* younger) {
-                   return younger->SortOrder == order::kWindows;
-               });
-    });
+    AddRibbon(root, "Title", At(anchor::kTop, {0, -60}, {440, 84}), "LUCKY BOX");
 
     window.OpenButton = AddButton(root, "OpenButton", At(anchor::kBottom, {0, 64}, {320, 92}), "OPEN");
     AddSchedule(root, window);

@@ -26,17 +26,9 @@ void AddUpgradeKinds(Object& details, WeaponUpgrade& window) {
     }
 }
 
-/// Four steps, and a star for the fifth, which raises the grade. A weapon without an upgrade kind has a note instead.
+/// Four steps, and a star for the fifth, which raises the grade.
 void AddUpgradeSteps(Object& details, WeaponUpgrade& window) {
     Object& track = AddSurface(details, "Steps", Centered({0, -76}, {410, 72}), Surface::Well).Owner();
-    Object& note =
-        AddParagraph(details, "Unchanging", Centered({0, -22}, {400, 84}), "Bare fists need no upgrade", 26, kMist)
-            .Owner();
-    const auto upgradable = [icons = window.LeftIcons] {
-        return std::ranges::any_of(icons, [](const Ref<Object>& icon) { return icon->IsActive(); });
-    };
-    details.Add<ShowWhile>(track, upgradable);
-    details.Add<ShowWhile>(note, [upgradable] { return !upgradable(); });
     window.LevelText = AddHeadline(track, "Level", At(anchor::kLeft, {56, 0}, {88, 48}), "", 34, kGold);
     for (int i = 0; i < 4; ++i) {
         Object& step =
@@ -102,10 +94,9 @@ void BuildWeaponUpgrade(Object& root) {
     AddUpgradeKinds(details, window);
     AddUpgradeSteps(details, window);
 
-    // The menu tutorial finds "Button" and "Button (2)" by these names. Upgrading is what the window is for.
-    window.SelectedButton =
-        AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP", Tone::Plain);
-    window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "");
+    // The menu tutorial finds "Button" and "Button (2)" by these names.
+    window.SelectedButton = AddButton(frame, "Button", At(anchor::kBottom, {-220, 82}, {300, 88}), "EQUIP");
+    window.OkButton = AddButton(frame, "UpgradeButton", At(anchor::kBottom, {164, 82}, {410, 88}), "", Tone::Brass);
     window.ButtonText = CaptionOf(*window.OkButton);
     window.AdIcon = AddButtonMark(*window.OkButton, "AdIcon", "Icons/Ad").Owner();
     window.CoinIcon = AddButtonMark(*window.OkButton, "CoinIcon", "Icons/Coin").Owner();

@@ -39,8 +39,7 @@ void AddSlot(Object& list, const TabRecipe& tab, const std::string& key) {
     slot.ItemButton = card.Add<Button>();
     slot.ItemButton->PressedScale = 0.96f;
 
-    // Room for a long name on two lines, which reads better than one line shrunk to fit.
-    const float labelHeight = tab.LabelSize * 2.5f;
+    const float labelHeight = tab.LabelSize * 2;
     const Vec2 badgeSize(tab.LabelSize * 1.7f);
     const Placement badge = At(anchor::kTopLeft, badgeSize * Vec2(0.66f, -0.66f), badgeSize);
     const Placement stage = Stretched(10, labelHeight + 6, 10, 8);
@@ -53,7 +52,6 @@ void AddSlot(Object& list, const TabRecipe& tab, const std::string& key) {
     AddIcon(card, "Picture", stage, ItemPicturePath(key));
     const Placement label = At(anchor::kBottom, {0, labelHeight / 2 + 8}, {tab.SlotSize.x - 18, labelHeight});
     slot.ItemText = AddLabel(card, "Text", label, ItemDisplayName(key), tab.LabelSize);
-    slot.ItemText->Style.Wraps = true;
 }
 
 /// Every tab carries all three tab buttons, with its own one lit.

@@ -1,6 +1,5 @@
 #include "content/screens/kit/Kit.h"
 #include "content/screens/kit/Motion.h"
-#include "content/screens/menus/Pieces.h"
 #include "content/screens/panels/PanelScreens.h"
 #include "menus/panels/CountryItem.h"
 #include "menus/panels/SettingMenu.h"
@@ -46,10 +45,6 @@ void AddCountry(SettingMenu& menu, Object& row) {
     menu.CountryImage = AddImage(field, "Flag", At(anchor::kLeft, {46, 4}, kFlagSize), "");
     menu.CountryText = AddLabel(field, "Text", Stretched(86, 8, 60, 0), "");
     menu.CountryText->Style.Horizontal = Align::Start;
-    // Until a country is chosen, the field asks for one.
-    Text& ask = AddLabel(field, "Ask", Stretched(30, 8, 60, 0), "Choose a country", kBodySize, kMist);
-    ask.Style.Horizontal = Align::Start;
-    field.Add<ShowWhile>(ask.Owner(), [chosen = menu.CountryText] { return chosen->Value.empty(); });
     AddIcon(field, "Icon", At(anchor::kRight, {-36, 4}, {34, 34}), "Icons/Down");
 }
 
