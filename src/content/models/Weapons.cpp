@@ -67,7 +67,7 @@ WeaponModel AddWeapon(Object& root, std::string_view key) {
     const SharedMesh mesh = WeaponMesh(key);
     WeaponModel weapon{&root.AddChild("Modle"), mesh->Bounds};
     weapon.Model->Add<MeshRenderer>(mesh, std::vector<Material>{Shading::Lit, Shading::Outline});
-    AddBeacon(root, mesh->Bounds.Center());
+    AddBeacon(root, *weapon.Model, mesh->Bounds);
     if (const Design& design = DesignOf(key); design.Muzzle > 0)
         weapon.MuzzleFlash =
             &AddMuzzleFlash(root.AddChild("Muzzle", {0, kBoreHeight, design.Muzzle}), design.FlashSize);

@@ -70,8 +70,10 @@ void BuildProjectile(Object& root, const WeaponRecipe& recipe) {
 void AddColliders(Object& root, const models::WeaponModel& model) {
     AddWeaponBody(root, glm::max(model.Bounds.Size(), Vec3(kThinnest)), model.Bounds.Center());
 
-    model.Model->Layer = layers::kPickUpBox;
-    model.Model->Add<BoxCollider>(model.Bounds.Size() + 2 * kPickUpMargin, model.Bounds.Center()).IsTrigger = true;
+    // Apart from the model, which grows while it lies.
+    Object& pickUpBox = root.AddChild(Weapon::kPickUpBoxName);
+    pickUpBox.Layer = layers::kPickUpBox;
+    pickUpBox.Add<BoxCollider>(model.Bounds.Size() + 2 * kPickUpMargin, model.Bounds.Center()).IsTrigger = true;
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void Weapon::_Init() {
         if (const auto width = OutlineWidth(Type, SubId)) SetOutlineWidth(*outline, *width);
         ShowOutline(*outline, false);
     }
-    if (const Object* pickUpBox = Owner().Find("Modle")) mPinkUpBoxCollider = pickUpBox->Get<BoxCollider>();
+    if (const Object* pickUpBox = Owner().Find(kPickUpBoxName)) mPinkUpBoxCollider = pickUpBox->Get<BoxCollider>();
     mDeleteTimer = mDeleteTime;
 }
 

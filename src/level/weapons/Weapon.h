@@ -64,6 +64,8 @@ public:
 
     /// Solid while the weapon lies, and the hit box of its flight.
     Ref<BoxCollider> mBoxCollider;
+    /// The child with the roomy box that the pick-up ray finds.
+    static constexpr const char* kPickUpBoxName = "PickUpBox";
 
 private:
     void _Init();

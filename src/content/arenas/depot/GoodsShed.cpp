@@ -91,7 +91,7 @@ void Galleries(Arena& arena) {
     Stairs(arena, {9.2f, 8.7f}, {6, 8.7f}, 2.6f, kGallery, kDepotStone);
 }
 
-/// A girder across the shed, from which a rocking horse hangs in slings on its way to a van.
+/// A girder across the shed, from which a crate hangs in slings on its way to a van.
 void TravellingCrane(Arena& arena, float x) {
     constexpr float kGirder = kEaves - 0.55f, kHook = 2.1f;
     MeshBuilder& model = arena.Model;
@@ -99,8 +99,15 @@ void TravellingCrane(Arena& arena, float x) {
     model.BevelBox({x, kGirder - 0.1f, 0.4f}, {0.8f, 0.6f, 1.1f}, 0.06f, kDepotIron);
     arena.At(Vec2(x, 0.4f), -90, [&] { TurningCog(arena, {0, kGirder - 0.1f, 0.46f}, 0.45f, true); });
     arena.Turning({x, kHook, 0.4f}, kUp, 8, [&](MeshBuilder& load) {
-        PutToy(load, ToyHorse, {}, 70, 2.1f, kToyCream);
-        for (const float z : {-0.3f, 0.2f}) load.Tube({0, 1.2f, z}, kUp * (kGirder - kHook), 0.022f, kSackcloth, 3);
+        constexpr Vec3 kCrate{1.1f, 0.8f, 0.9f};
+        const Vec3 hook = kUp * (kGirder - kHook - 0.5f);
+        CrateLook(load, {}, kCrate, kPine);
+        load.MirrorX([&] {
+            load.MirrorZ(
+                [&] { load.Tube(Vec3(kCrate.x / 2, kCrate.y, kCrate.z / 2) * 0.9f, hook, 0.022f, kSackcloth, 3); });
+        });
+        load.Tube(hook, kUp * (kGirder - kHook), 0.03f, kDepotIron, 4);
+        load.Torus(hook, 0.06f, 0.018f, kDepotIron, 8, 4);
     });
 }
 

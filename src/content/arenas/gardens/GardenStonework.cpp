@@ -128,6 +128,29 @@ void Arcade(Arena& arena, Vec2 from, Vec2 to, Color color, Color roof) {
     });
 }
 
+/// A hanging bunch of flowers: knots of blossom that narrow and pale toward the tip, and lean a little.
+void Raceme(Arena& arena, Vec3 top, float length, Color petals) {
+    constexpr int kKnots = 4;
+    const float knotLength = length / kKnots;
+    std::vector<Vec2> profile{{0, -length}};
+    for (int knot = kKnots - 1; knot >= 0; --knot) {
+        const float below = -knotLength * static_cast<float>(knot), width = 0.04f + 0.06f * (1 - 0.25f * knot);
+        profile.insert(profile.end(), {{width * 0.8f, below - knotLength * 0.85f},
+                                       {width, below - knotLength * 0.5f},
+                                       {width * 0.8f, below - knotLength * 0.15f}});
+    }
+    profile.push_back({0, 0});
+    const MeshPlace lean{top, {arena.Chance.Float(-12, 12), arena.Chance.Float(0, 360), arena.Chance.Float(-12, 12)}};
+    MeshBuilder& model = arena.Backdrop;
+    model.At(lean, [&] {
+        model.Repaint(
+            [&](Vec3 position, Paint) {
+                return Glowing(Mix(petals.Shaded(0.85f), Mix(petals, kTownCream, 0.45f), -position.y / length), 0.3f);
+            },
+            [&] { model.Lathe({}, profile, petals, 5); });
+    });
+}
+
 void Pergola(Arena& arena, Vec2 from, Vec2 to, float width, Color petals) {
     constexpr float kHeight = 2.2f;
     arena.Along(from, to, [&](float length) {
@@ -142,9 +165,8 @@ void Pergola(Arena& arena, Vec2 from, Vec2 to, float width, Color petals) {
                 const Vec3 clump{x, kHeight + 0.32f, side * width * arena.Chance.Float(0.2f, 0.56f)};
                 FloweringShrub(arena, clump, {0.5f, 0.24f, 0.55f}, petals, 0);
                 for (const float z : {-0.4f, 0.0f, 0.4f}) {
-                    arena.Backdrop.Lathe(clump + Vec3(arena.Chance.Float(-0.28f, 0.28f), -0.08f, z),
-                                         {{0, -arena.Chance.Float(0.4f, 0.75f)}, {0.085f, -0.16f}, {0, 0}},
-                                         Glowing(arena.Vary(petals, 0.1f), 0.35f), 4);
+                    const Vec3 top = clump + Vec3(arena.Chance.Float(-0.28f, 0.28f), -0.08f, z);
+                    Raceme(arena, top, arena.Chance.Float(0.4f, 0.75f), arena.Vary(petals, 0.1f));
                 }
             }
         });

@@ -81,14 +81,19 @@ void NetRack(Arena& arena, Vec2 from, Vec2 to) {
 }
 
 void RopeCoil(Arena& arena, Vec2 spot) {
-    constexpr float kPointsInTurn = 9;
+    // Turns laid one on another, so that from the side it reads as a stack of rope and not as a flat disc.
+    constexpr float kPointsInTurn = 12, kTurns = 3.25f, kThickness = 0.04f, kRadius = 0.26f;
     std::vector<Vec3> rope;
-    for (float point = 0; point < 3.5f * kPointsInTurn; ++point) {
-        const float turns = point / kPointsInTurn, radius = 0.12f + 0.08f * turns;
-        rope.emplace_back(radius * std::cos(2 * kPi * turns), 0.035f, radius * std::sin(2 * kPi * turns));
+    for (float point = 0; point <= kTurns * kPointsInTurn; ++point) {
+        const float turns = point / kPointsInTurn;
+        const float radius = kRadius * (1 - 0.06f * turns), height = kThickness + 1.7f * kThickness * turns;
+        rope.emplace_back(radius * std::cos(2 * kPi * turns), height, radius * std::sin(2 * kPi * turns));
     }
-    rope.insert(rope.end(), {{-0.4f, 0.035f, -0.3f}, {-0.6f, 0.035f, -0.7f}});
-    arena.At(spot, arena.Chance.Float(0, 360), [&] { arena.Model.Pipe(rope, 0.04f, kHarbourRope, 4); });
+    // The loose end falls over the side and trails away.
+    const Vec3 top = rope.back();
+    rope.insert(rope.end(),
+                {top + Vec3(0, 0, 0.1f), {top.x + 0.08f, kThickness, top.z + 0.32f}, {0.3f, kThickness, 0.7f}});
+    arena.At(spot, arena.Chance.Float(0, 360), [&] { arena.Model.Pipe(rope, kThickness, kHarbourRope, 6); });
 }
 
 void Capstan(Arena& arena, Vec2 spot, float height) {

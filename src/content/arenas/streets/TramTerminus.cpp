@@ -14,7 +14,7 @@ constexpr float kQuay = -12.5f, kFarBank = -19, kWaterLevel = -0.3f;
 constexpr float kSouthEnd = -42, kCanalEnd = -16, kNorthEnd = 49;
 
 void AutumnTree(Arena& arena, Vec2 spot) {
-    const std::vector leaves{Rgb(0xcf9a4e), Rgb(0xc07a48), Rgb(0xb3a655)};
+    const std::vector leaves{Rgb(0xbf9c66), Rgb(0xb08462), Rgb(0xa6a06a)};
     TownTree(arena, spot, 1.4f, arena.Pick(leaves));
     Litter(arena, spot, 2.8f, 40, leaves);
 }
@@ -56,7 +56,7 @@ void Canal(Arena& arena, const TownStyle& style) {
         HouseLook look = AnyHouse(arena, style, 5.5f);
         look.ShowsSides = true;
         House(arena, {kFarBank - 1.5f, z}, 90, look);
-        TownTree(arena, {kFarBank - 2, z + 6.5f}, 1.7f, Rgb(0xb3a655));
+        TownTree(arena, {kFarBank - 2, z + 6.5f}, 1.7f, Rgb(0xa6a06a));
     }
 }
 
@@ -113,7 +113,7 @@ void TramTerminus(Arena& arena) {
     Dray(arena, {-9.2f, 21}, 180, {2.2f, 1.03f, 3.4f}, kPaintOchre);
     FlowerTrough(arena, {1.6f, 1.5f}, 0);
     PosterColumn(arena, {1.8f, 16});
-    TramCar(arena, {5.2f, 12}, 0, kPaintOchre);
+    TramCar(arena, {5.2f, 12}, 0, kPaintGreen);
     for (const Vec2& spot : {Vec2(-10.4f, -13.6f), Vec2(-10, -1), Vec2(-9.6f, 11.5f), Vec2(-9.6f, 29), Vec2(-9.6f, 41)})
         AutumnTree(arena, spot);
     for (const float z : {5.0f, 35.0f}) ParkBench(arena, {kQuay + 0.45f, z}, 90);

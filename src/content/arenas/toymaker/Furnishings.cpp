@@ -79,10 +79,12 @@ void Rug(Arena& arena, Area area, Color field, Color border) {
 }
 
 void CogTrain(Arena& arena, Vec3 center, float radius, const std::vector<Vec2>& further) {
-    constexpr Paint kCopper = Shiny(Rgb(0xb47c5a), 0.6f);
+    // Dulled with age, so that the figures in front of them stand out.
+    constexpr Paint kBronze = Shiny(Rgb(0x9c8a66), 0.3f);
+    constexpr Paint kCopper = Shiny(Rgb(0x98766a), 0.3f);
     bool clockwise = true;
     const auto mount = [&] {
-        TurningCog(arena, center, radius, clockwise, clockwise ? kOldBrass : kCopper);
+        TurningCog(arena, center, radius, clockwise, clockwise ? kBronze : kCopper);
         arena.Model.Tube({center.x, center.y, 0}, center, 0.1f * radius, kHoopIron, 6);
     };
     mount();

@@ -121,13 +121,14 @@ void DollsHouse(Arena& arena, Vec2 spot, float yaw) {
         MeshBuilder& model = arena.Model;
         model.BevelBox(kUp * 0.1f, {1.4f, 0.2f, 0.9f}, 0.03f, kStyle.Panelling);
         model.Box(kUp * 0.7f, {1.2f, 1, 0.7f}, Rgb(0xa9c2c8));
-        model.TaperedBox(kUp * 1.2f, {1.36f, 0.86f}, {1, 0}, 0.42f, kToyRed);
+        // Quiet colours and dim panes, for it stands behind the figures.
+        model.TaperedBox(kUp * 1.2f, {1.36f, 0.86f}, {1, 0}, 0.42f, kPaintRed);
         model.Box({0.3f, 1.55f, 0}, {0.14f, 0.36f, 0.14f}, kToyCream);
         model.MirrorZ([&] {
             for (const float y : {0.47f, 0.92f}) {
                 ForBays(1.1f, 0.36f, [&](float x, float) {
                     WallPanel(model, {x, y, 0.362f}, {0.24f, 0.32f}, kToyCream);
-                    WallArch(model, {x, y - 0.13f, 0.375f}, {0.16f, 0.26f}, Glowing(kTownLamplight, 0.7f));
+                    WallArch(model, {x, y - 0.13f, 0.375f}, {0.16f, 0.26f}, Glowing(kTownLamplight, 0.35f));
                 });
             }
         });
