@@ -16,6 +16,14 @@ struct Rect {
     /// Every edge but the bottom one belongs to the rectangle.
     bool Contains(Vec2 p) const { return p.x >= X && p.x <= X + Width && p.y > Y && p.y <= Y + Height; }
 
+    /// The part that both cover; its size is zero where they do not meet.
+    Rect Overlap(const Rect& other) const {
+        const Vec2 corner = glm::max(Min(), other.Min());
+        const Vec2 size = glm::max(glm::min(Max(), other.Max()) - corner, Vec2(0));
+        return {corner.x, corner.y, size.x, size.y};
+    }
+    bool IsEmpty() const { return Width <= 0 || Height <= 0; }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -3,16 +3,18 @@
 #include <malloc.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/gl/KeptInterface.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WorldPainter.h"
 
 namespace stillpoint {
 
 struct Renderer::Painters {
-    explicit Painters(glm::ivec2 size) : World(size, Ui) {}
+    explicit Painters(glm::ivec2 size) : World(size, Ui), Kept(size, Ui) {}
 
     UiPainter Ui;
     WorldPainter World;
+    KeptInterface Kept;
     Ref<const Camera> LastCamera;
 };
 
@@ -42,14 +44,16 @@ void Renderer::Draw() {
     if (!camera && mHasDrawn) mPainters->World.Rehearse();
     mHasDrawn = true;
     // The copy waits for the world, so the interface is laid out before it.
-    const DrawList interface = BuildScreenDrawList();
-    if (camera) mPainters->World.CopyToWindow();
+    DrawList interface = BuildScreenDrawList();
+    const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1});
+    glDisable(GL_DEPTH_TEST);
+    if (!camera) return mPainters->Kept.Draw(std::move(interface), toClip);
 
+    mPainters->Kept.Forget();
+    mPainters->World.CopyToWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, mWidth, mHeight);
-    if (!camera) glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    mPainters->Ui.Draw(interface, Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1}));
+    mPainters->Ui.Draw(interface, toClip);
 }
 
 void Renderer::Finish() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Rect.h"
+
 namespace stillpoint {
 
 /// Pixels ready for drawing: four bytes each (RGBA, premultiplied by alpha), rows from the top down.
@@ -12,6 +14,8 @@ struct Bitmap {
     std::vector<std::uint8_t> Pixels;
     /// Rises whenever the pixels change, so that a renderer knows when its copy is stale.
     std::uint32_t Version = 0;
+    /// Outside this part, in fractions of the size from the lower-left corner, every pixel is clear.
+    Rect Shown{0, 0, 1, 1};
 };
 
 } // namespace stillpoint

@@ -60,7 +60,11 @@ void Brush::Paint(const Image& image) const {
     const auto paintPart = [&](Vec2 from, Vec2 to) {
         Quad(texture, PartOf(box, from, to), PartOf(kWholeTexture, from, to), image.Tint);
     };
-    if (!image.Source || !image.Source->Hole || image.FillAmount < 1) return paintPart(Vec2(0), FilledPart(image));
+    if (!image.Source || !image.Source->Hole || image.FillAmount < 1) {
+        // The clear margins of a picture cost as much to draw as the rest.
+        const Rect& shown = texture->Shown;
+        return paintPart(shown.Min(), glm::max(glm::min(shown.Max(), FilledPart(image)), shown.Min()));
+    }
     const Vec2 low = image.Source->Hole->Min(), high = image.Source->Hole->Max();
     paintPart({0, 0}, {1, low.y});
     paintPart({0, low.y}, {low.x, high.y});

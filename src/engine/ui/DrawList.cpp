@@ -14,12 +14,6 @@ namespace {
 constexpr float kWorldDensity = 1;
 constexpr float kDisabledOpacity = 0.55f;
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    const Vec2 corner = glm::max(a.Min(), b.Min());
-    const Vec2 size = glm::max(glm::min(a.Max(), b.Max()) - corner, Vec2(0));
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 Rect VisibleArea(const Brush& brush) {
     const Vec2 screen = Host::Get().ScreenSize();
     return brush.Scissor.value_or(Rect{0, 0, screen.x, screen.y});
@@ -27,8 +21,7 @@ Rect VisibleArea(const Brush& brush) {
 
 void PaintOwnParts(const Object& object, const Brush& brush) {
     if (!brush.ToWorld) {
-        const Rect shown = Overlap(brush.Where.Bounds(), VisibleArea(brush));
-        if (shown.Width <= 0 || shown.Height <= 0) return;
+        if (brush.Where.Bounds().Overlap(VisibleArea(brush)).IsEmpty()) return;
     }
     if (const Image* image = object.Get<Image>(); image && image->IsEnabled()) brush.Paint(*image);
     if (const Text* text = object.Get<Text>(); text && text->IsEnabled()) brush.Paint(*text);
@@ -44,7 +37,7 @@ void PaintTree(const Object& object, const Widget* widget, Brush brush) {
     PaintOwnParts(object, brush);
 
     if (widget && widget->ClipsChildren && !brush.ToWorld) {
-        brush.Scissor = Overlap(brush.Where.Bounds(), VisibleArea(brush));
+        brush.Scissor = brush.Where.Bounds().Overlap(VisibleArea(brush));
     }
     const Frame frame = brush.Where;
     for (const Object* child : object.Children()) {

@@ -38,6 +38,25 @@ Bitmap Rasterise(const std::string& svg, int width) {
     return Picture::ToBitmap(drawn.Width, drawn.Height, std::move(drawn.Pixels));
 }
 
+/// The part of the bitmap outside of which it is clear, with a pixel to spare so that sampling between pixels finds
+/// nothing either.
+Rect ShownPart(const Bitmap& bitmap) {
+    glm::ivec2 low(bitmap.Width, bitmap.Height), high(-1);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        for (int x = 0; x < bitmap.Width; ++x) {
+            if (bitmap.Pixels[(y * bitmap.Width + x) * 4 + 3] == 0) continue;
+            low = glm::min(low, glm::ivec2(x, y));
+            high = glm::max(high, glm::ivec2(x, y));
+        }
+    }
+    if (high.x < 0) return {};
+    const Vec2 size(bitmap.Width, bitmap.Height);
+    // Rows run from the top down.
+    const Vec2 from = glm::max(Vec2(low.x - 1, bitmap.Height - 2 - high.y), Vec2(0)) / size;
+    const Vec2 to = glm::min(Vec2(high.x + 2, bitmap.Height + 1 - low.y), size) / size;
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 } // namespace
 
 Picture Picture::FromSvg(std::string svg) {
@@ -66,7 +85,9 @@ std::shared_ptr<const Bitmap> Picture::Pixels(float scale) const {
     const int steps = std::max(1, static_cast<int>(std::ceil(scale * kScaleSteps - 0.01f)));
     if (!mPainted.contains(steps)) {
         if (mPainted.size() >= kMostSizesKept) mPainted.clear();
-        mPainted[steps] = std::make_shared<Bitmap>(mPaint(steps / kScaleSteps));
+        auto painted = std::make_shared<Bitmap>(mPaint(steps / kScaleSteps));
+        painted->Shown = ShownPart(*painted);
+        mPainted[steps] = std::move(painted);
     }
     return mPainted[steps];
 }

@@ -49,6 +49,25 @@ TEST_F(DrawListTest, AFilledImageCoversItsShare) {
     }
 }
 
+TEST_F(DrawListTest, OnlyThePartOfAPictureThatIsNotClearIsDrawn) {
+    // 100 by 50, with a square of 10 at its right end, halfway up.
+    Image& image = Add<Image>(canvas, {.Size = {100, 50}});
+    image.Source = std::make_shared<Picture>(
+        Picture::FromSvg("<svg width='100' height='50'><rect x='90' y='20' width='10' height='10' fill='red'/></svg>"));
+    const auto cornersOf = [](const DrawList& list) {
+        std::set<std::pair<long, long>> corners;
+        for (const UiVertex& vertex : list.Vertices) {
+            corners.insert({std::lround(vertex.Position.x), std::lround(vertex.Position.y)});
+        }
+        return corners;
+    };
+    // The box spans 590 to 690 and 335 to 385, and a pixel to spare is drawn round the square.
+    EXPECT_THAT(cornersOf(BuildScreenDrawList()), testing::ElementsAre(std::pair{679L, 354L}, std::pair{679L, 366L},
+                                                                       std::pair{690L, 354L}, std::pair{690L, 366L}));
+    image.FillAmount = 0.5f;
+    EXPECT_EQ(CoveredArea(BuildScreenDrawList()), 0) << "the filled share holds nothing to see";
+}
+
 TEST_F(DrawListTest, OpacityAndClippingReachTheDescendants) {
     Widget& group = AddWidget(canvas, {});
     group.Opacity = 0.5f;

@@ -5,12 +5,14 @@
 
 #include "content/arenas/Arenas.h"
 #include "core/SceneLoadManager.h"
+#include "core/StoreKeys.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/scene/SceneLoader.h"
 #include "levels/main/MainLevelData.h"
 #include "playtest/Commands.h"
 #include "playtest/bench/Crowd.h"
 #include "playtest/bench/Gauges.h"
+#include "playtest/bench/MenuTour.h"
 #include "support/Screenshot.h"
 
 namespace stillpoint::playtest {
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kFullRunFrames = 900;
 constexpr int kFullRunLoads = 200;
+/// Frames on each menu page that is held still: four seconds.
+constexpr int kFullRunMenuFrames = 120;
 /// No player gets from the cover into a level sooner.
 constexpr float kSecondsInMenu = 1;
 /// Time takes this many frames to reach its full speed.
@@ -39,7 +43,10 @@ public:
     explicit Rig(const Options& options) {
         const Vec2 screenSize(options.Width, options.Height);
         std::future<void> making = std::async(std::launch::async, [&] {
-            mGame.emplace(TestGameSetup{.Seed = options.Seed, .ScreenSize = screenSize});
+            // A player who has seen the menus' tutorials.
+            mGame.emplace(TestGameSetup{.Seed = options.Seed,
+                                        .Saved = {{kMenuHelp1DoneKey, 1}, {kMenuHelp2DoneKey, 1}},
+                                        .ScreenSize = screenSize});
             Game::PrepareMedia();
         });
         Screenshot::Open(screenSize);
@@ -51,6 +58,12 @@ public:
         Frame(true);
         Report("start_ms", MillisecondsSinceLaunch());
         for (float waited = 0; waited < kSecondsInMenu; waited += kFrameSeconds) Frame(true);
+    }
+
+    void MeasureMenus(int stillFrames) {
+        const Readings times = MenuTour([&] { Frame(true); }).Walk(stillFrames);
+        Report("menu_ms_p50", times.Median());
+        Report("menu_ms_p99", times.Percentile(99));
     }
 
     void MeasureFirstLoads() {
@@ -149,6 +162,7 @@ int Bench(const Options& options) {
     const int frames = options.Frames.value_or(kFullRunFrames);
     Rig rig(options);
     rig.MeasureStart();
+    rig.MeasureMenus(std::min(frames, kFullRunMenuFrames));
     rig.MeasureFirstLoads();
     // A run of fewer frames makes fewer loads too.
     rig.MeasureGrowth(std::min(frames, kFullRunLoads));

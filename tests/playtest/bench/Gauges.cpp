@@ -30,6 +30,12 @@ double Milliseconds(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ProcessorMilliseconds() {
+    timespec used;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
 double MillisecondsSinceLaunch() {
     timespec now;
     clock_gettime(CLOCK_BOOTTIME, &now);

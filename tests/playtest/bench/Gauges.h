@@ -7,6 +7,8 @@ namespace stillpoint::playtest {
 
 /// How long `work` takes by the wall clock.
 double Milliseconds(const std::function<void()>& work);
+/// The processor time that all of this process's threads have taken, in milliseconds.
+double ProcessorMilliseconds();
 /// The age of this process, which includes loading its libraries. It may be up to a clock tick too high.
 double MillisecondsSinceLaunch();
 

@@ -7,8 +7,10 @@
 #include "content/screens/map/Site.h"
 #include "content/screens/menus/Pieces.h"
 #include "engine/Format.h"
+#include "engine/Host.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "menus/pages/MapMenu.h"
 
 namespace stillpoint::screens {
@@ -26,6 +28,9 @@ constexpr float kOvershoot = 360;
 constexpr float kReachUp = 130, kReachDown = 70;
 /// A district this near to the last painted tile is likely to be needed for the next.
 constexpr float kKeptWithin = 2 * kTileSize.y;
+/// A tile further out of view than this gives up its pixels, which are painted again if it comes back. Keeping all
+/// of them would take a hundred megabytes once the whole map has been scrolled.
+constexpr float kPixelsKeptWithin = kTileSize.y / 2;
 /// Over this stretch day turns to night.
 constexpr float kDusk = 130;
 
@@ -54,6 +59,21 @@ float NightAt(float y) {
 /// The model is large and needed only to paint a tile, so a district stands only while tiles near it are painted.
 class Town : public Component {
 public:
+    void AddTile(Image& tile) { mTiles.emplace_back(tile); }
+
+    void OnFrame() override {
+        const float reach = kPixelsKeptWithin * Canvas::Scale();
+        const Vec2 screen = Host::Get().ScreenSize();
+        const Rect kept{-reach, -reach, screen.x + 2 * reach, screen.y + 2 * reach};
+        for (const Ref<Image>& tile : mTiles) {
+            if (tile->Area().ScreenRect().Overlap(kept).IsEmpty()) tile->Source->ReleaseLargePixels();
+        }
+    }
+
+    void OnDisable() override {
+        for (const Ref<Image>& tile : mTiles) tile->Source->ReleaseLargePixels();
+    }
+
     Bitmap Draw(const Rect& view, float scale) {
         for (std::size_t i = 0; i < mIsBuilt.size(); ++i) {
             if (!mIsBuilt[i] || DistanceTo(i, view) <= kKeptWithin) continue;
@@ -76,19 +96,20 @@ public:
 private:
     Diorama mDiorama{NightAt};
     std::vector<bool> mIsBuilt = std::vector<bool>(Districts().size());
+    std::vector<Ref<Image>> mTiles;
 };
 
 void AddTiles(Object& land) {
-    land.Add<Town>();
+    Town& town = land.Add<Town>();
     for (float y = -kOvershoot; y < MapHeight() + kOvershoot; y += kTileSize.y) {
         for (float x = -kMapReach; x < kMapReach; x += kTileSize.x) {
             const Rect view{x, y, kTileSize.x + kTileLap, kTileSize.y + kTileLap};
-            // In the catalogue, so that a tile is painted once until a level needs its memory.
-            AddFill(land, "Tile", At(anchor::kBottom, view.Center(), view.Size()), {}).Source =
-                Catalogue::Get().Shared<Picture>(fmt::format("Map/Land {} {}", x, y), [=] {
-                    return Picture(view.Size(),
-                                   [=](float scale) { return Scene::Get().All<Town>().at(0)->Draw(view, scale); });
-                });
+            Image& tile = AddFill(land, "Tile", At(anchor::kBottom, view.Center(), view.Size()), {});
+            tile.Source = Catalogue::Get().Shared<Picture>(fmt::format("Map/Land {} {}", x, y), [=] {
+                return Picture(view.Size(),
+                               [=](float scale) { return Scene::Get().All<Town>().at(0)->Draw(view, scale); });
+            });
+            town.AddTile(tile);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/render/gl/Companions.h"
 #include "engine/render/gl/Gl.h"
@@ -14,6 +15,8 @@ public:
     UiPainter();
 
     void Draw(const DrawList& list, const Mat4& toClip);
+    /// Draws only within these parts of the target, in pixels from its lower-left corner.
+    void DrawWithin(const DrawList& list, const Mat4& toClip, std::span<const Rect> parts);
     /// Draws untextured triangles with the program in use.
     void DrawPlain(const std::vector<UiVertex>& vertices);
     void ForgetUnused() { mTextures.ForgetUnused(kMostIdleFrames); }
@@ -28,7 +31,13 @@ private:
 
         gl::Texture Pixels;
         std::optional<std::uint32_t> Version;
+        /// Every pixel covers what lies beneath, so that nothing need be blended where it is drawn unfaded.
+        bool IsOpaque = false;
     };
+
+    /// Readies the textures of all the batches, drawn or not, so that none is forgotten while it is on show.
+    void Begin(const DrawList& list, const Mat4& toClip);
+    void DrawBatch(const DrawList& list, const UiBatch& batch, const std::optional<Rect>& scissor);
 
     gl::Program mProgram;
     gl::Stream mStream;

@@ -72,18 +72,20 @@ void WorldPainter::PlanRehearsal() {
             DrawLayer(layer, {nothing});
         });
     }
-    // A texture is sampled by other code along a side that is a power of two.
-    for (const glm::ivec2& size : {glm::ivec2(2, 2), {2, 3}, {3, 2}, {3, 3}}) {
-        const auto bitmap =
-            std::make_shared<const Bitmap>(size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4));
-        const DrawList list{nothing, {{.Texture = bitmap, .VertexCount = 3}}};
-        mRehearsal.push_back([this, list] {
-            glDepthMask(GL_FALSE);
-            mUi.Draw(list, Mat4(1));
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glDisable(GL_DEPTH_TEST);
-            mUi.Draw(list, Mat4(1));
-        });
+    // A texture is sampled by other code along a side that is a power of two, and an opaque one without blending.
+    for (const std::uint8_t alpha : {0, 255}) {
+        for (const glm::ivec2& size : {glm::ivec2(2, 2), {2, 3}, {3, 2}, {3, 3}}) {
+            const auto bitmap =
+                std::make_shared<const Bitmap>(size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4, alpha));
+            const DrawList list{nothing, {{.Texture = bitmap, .VertexCount = 3}}};
+            mRehearsal.push_back([this, list] {
+                glDepthMask(GL_FALSE);
+                mUi.Draw(list, Mat4(1));
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                glDisable(GL_DEPTH_TEST);
+                mUi.Draw(list, Mat4(1));
+            });
+        }
     }
     mRehearsal.push_back([this] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
