@@ -47,9 +47,6 @@ Facets::Facets(const Mesh& mesh) {
         facet.FirstVertex = std::min(facet.FirstVertex, first);
         facet.VertexCount = end - facet.FirstVertex;
         facet.IndexCount += 3;
-        for (const std::uint32_t corner : {corners[0], corners[1], corners[2]}) {
-            facet.Bounds.Include(mesh.Vertices[corner].Position);
-        }
         facet.Area += Length(area) / 2;
         facet.Width = std::max({facet.Width, Length(toSecond), Length(toThird), Distance(toSecond, toThird)});
     }

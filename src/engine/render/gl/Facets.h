@@ -16,8 +16,6 @@ struct Facet {
     std::uint32_t VertexCount = 0;
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
-    /// Round its corners, in the mesh's space.
-    Extent Bounds;
     /// The longest edge of its triangles.
     float Width = 0;
     float Area = 0;

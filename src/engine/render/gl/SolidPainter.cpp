@@ -35,12 +35,17 @@ SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view
     return sighting.Depth > mShadows.TexelWidth() * view.Focus ? SunlitFar : Sunlit;
 }
 
-/// Most faces lie beyond every lamp's light, and need not look it up.
+/// Many faces lie beyond every lamp's light, and need not look it up.
 bool SolidPainter::IsLampLit(const Sighting& sighting, const View& view, float lightReach) const {
     if (mLamps.IsEmpty()) return false;
-    // The light is taken from a point part of the way from the eye, which moves the box toward the eye.
-    const Extent box = sighting.Part->Bounds.Transformed(sighting.Whole->ToWorld);
-    return mLamps.Reaches({Lerp(view.Eye, box.Min, lightReach), Lerp(view.Eye, box.Max, lightReach)});
+    // The light is taken from a point part of the way from the eye.
+    const Facet& facet = *sighting.Part;
+    Extent litAt;
+    for (const Vertex& vertex :
+         std::span(sighting.Whole->Shape->Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
+        litAt.Include(Lerp(view.Eye, TransformPoint(sighting.Whole->ToWorld, vertex.Position), lightReach));
+    }
+    return mLamps.Reaches(litAt);
 }
 
 void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach) {
