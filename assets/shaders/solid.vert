@@ -15,6 +15,7 @@ uniform vec3 uGroundLight;
 uniform float uShadowLift; // Keeps a surface from shadowing itself.
 uniform float uReach; // Below 1, takes the light from nearer the eye: arms may be inside a wall.
 uniform vec4 uToLamps; // From (x, z) to the lamp map: factor, offset.
+uniform float uLampLookAhead;
 
 #ifdef PER_CORNER
 out vec3 vColor;
@@ -60,7 +61,7 @@ void main() {
     surface.inShadowMap = (uToShadow * vec4(litAt + aNormal * uShadowLift, 1.0)).xyz;
     surface.lampTint = aTint * (1.0 - glow) * (0.8 + 0.2 * aNormal.y + 0.1 * aNormal.x);
     // Looking up the light a step in front of a face makes the side toward a lamp the brighter one.
-    surface.inLampMap = vec3((litAt.xz + aNormal.xz * 0.7) * uToLamps.xy + uToLamps.zw, litAt.y);
+    surface.inLampMap = vec3((litAt.xz + aNormal.xz * uLampLookAhead) * uToLamps.xy + uToLamps.zw, litAt.y);
 
 #ifdef RIM
     vec2 root = (aFinish.zw * 255.0 - 128.0) / 127.0;

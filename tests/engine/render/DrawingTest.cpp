@@ -139,6 +139,18 @@ TEST_F(Drawing, ALampLightsOnlyItsOwnPool) {
     EXPECT_TRUE(IsNear(ColorAt({2, 0, 0}), dark, 0.01f));
 }
 
+// The light is looked up a step in front of a face, so a face that turns to a lamp from just outside its pool is lit.
+TEST_F(Drawing, ALampAlsoLightsAFaceThatTurnsToItFromBeyondItsPool) {
+    mAir.Sunlight = mAir.SkyLight = mAir.GroundLight = Rgb(0x303030);
+    AddBox({1.3f, 1, 0}, {0.2f, 2, 2}, kGrey);
+    const Vec3 face{1.2f, 1, 0};
+    const Color dark = ColorAt(face);
+    Object& lamp = Scene::Get().Create("Lamp");
+    lamp.SetPosition({-2, 1, 0});
+    lamp.Add<Lamp>().Radius = 3;
+    EXPECT_GT(ColorAt(face).R, dark.R + 0.02f);
+}
+
 TEST_F(Drawing, AnOutlineOfAnyWidthRimsTheMeshWhileItsColourShows) {
     MeshRenderer& box = AddBox({0, 2, -3}, Vec3(1), Glowing(kRed));
     const int body = Count(kRed);

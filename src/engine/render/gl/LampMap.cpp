@@ -11,6 +11,8 @@ constexpr int kSize = 256;
 constexpr float kCeiling = 32;
 /// How far above a lamp its light has faded.
 constexpr float kHeadroom = 3.5f;
+/// The light is looked up this far in front of a face.
+constexpr float kLookAhead = 0.7f;
 
 } // namespace
 
@@ -29,11 +31,23 @@ void LampMap::Update() {
     if (!IsEmpty()) Bake();
 }
 
+bool LampMap::Reaches(const Extent& box) const {
+    // A look-up blends the texels round it, and clamps at the map's edge to texels that are dark.
+    const float texel = std::max(mArea.x, mArea.y) / kSize;
+    return std::ranges::any_of(mPools, [&](const Pool& pool) {
+        if (box.Min.y > pool.Position.y + kHeadroom + kCeiling / 255) return false;
+        const Vec2 middle{pool.Position.x, pool.Position.z};
+        const Vec2 nearest = glm::clamp(middle, Vec2(box.Min.x, box.Min.z), Vec2(box.Max.x, box.Max.z));
+        return Distance(nearest, middle) < pool.Radius + kLookAhead + 2 * texel;
+    });
+}
+
 void LampMap::Apply(const gl::Program& program) const {
     mLight.Bind(2);
     program.Set("uLampMap", 2);
     program.Set("uToLamps", mToMap);
     program.Set("uLampCeiling", kCeiling);
+    program.Set("uLampLookAhead", kLookAhead);
 }
 
 void LampMap::Bake() {
@@ -45,6 +59,7 @@ void LampMap::Bake() {
     const Vec2 corner{area.Min.x, area.Min.z};
     const Vec2 size{area.Size().x, area.Size().z};
     mToMap = {1.0f / size, -corner / size};
+    mArea = size;
 
     const Vec2 texel = size / float{kSize};
     std::vector<Vec4> sums(kSize * kSize, Vec4(0));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
 
 namespace stillpoint {
@@ -14,6 +15,8 @@ public:
     /// Bakes the picture anew when the scene's lamps have changed.
     void Update();
     bool IsEmpty() const { return mPools.empty(); }
+    /// False when no lamp's light can reach into the box, nor the map's smoothing carry any there.
+    bool Reaches(const Extent& box) const;
     /// Hands the map to the program in use.
     void Apply(const gl::Program& program) const;
 
@@ -31,6 +34,8 @@ private:
     std::vector<Pool> mPools;
     gl::Texture mLight;
     Vec4 mToMap{0};
+    /// The ground that the map covers, along x and z.
+    Vec2 mArea{0};
 };
 
 } // namespace stillpoint

@@ -16,14 +16,16 @@ void SolidPainter::Prepare(const Stage& stage, const View& view) {
     mShadows.Update(stage, view);
 }
 
-// The world's large facets go first. They are few, and the driver can fill them while the many small ones are prepared.
+// The arms go first: nothing of the world comes before them, so the world's pixels behind them fail the depth test
+// before they are shaded. Then the world's large facets, which are few, so that the driver can fill them while the
+// many small ones are prepared.
 void SolidPainter::Draw(const Sight& sight, const View& view) {
+    glDepthRangef(0, kFirstPersonDepth);
+    for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
     glDepthRangef(kFirstPersonDepth, 1);
     DrawFacets(sight.World, false, view, 1);
     glFlush();
     DrawFacets(sight.World, true, view, 1);
-    glDepthRangef(0, kFirstPersonDepth);
-    for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
 }
 
 SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) const {
@@ -33,11 +35,27 @@ SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view
     return sighting.Depth > mShadows.TexelWidth() * view.Focus ? SunlitFar : Sunlit;
 }
 
+/// Many faces lie beyond every lamp's light, and need not look it up.
+bool SolidPainter::IsLampLit(const Sighting& sighting, const View& view, float lightReach) const {
+    if (mLamps.IsEmpty()) return false;
+    // The light is taken from a point part of the way from the eye.
+    const Facet& facet = *sighting.Part;
+    Extent litAt;
+    for (const Vertex& vertex :
+         std::span(sighting.Whole->Shape->Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
+        litAt.Include(Lerp(view.Eye, TransformPoint(sighting.Whole->ToWorld, vertex.Position), lightReach));
+    }
+    return mLamps.Reaches(litAt);
+}
+
 void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach) {
     for (const Sighting& sighting : sightings) {
-        if (sighting.IsSmall == small) mBatches[WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
+        if (sighting.IsSmall != small) continue;
+        mBatches[IsLampLit(sighting, view, lightReach)][WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
     }
-    for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), view, lightReach);
+    for (const bool withLamps : {false, true}) {
+        for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), withLamps, view, lightReach);
+    }
 }
 
 void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
@@ -46,8 +64,8 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
         for (int way = 0; way < WayCount; ++way) {
             rehearsal.push_back([this, way, withLamps] {
                 UseProgram(static_cast<Way>(way), withLamps);
-                mBatches[way].AddNothing();
-                mBatches[way].Flush();
+                mBatches[withLamps][way].AddNothing();
+                mBatches[withLamps][way].Flush();
             });
         }
     }
@@ -67,9 +85,10 @@ const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
     return program;
 }
 
-void SolidPainter::Flush(Way way, const View& view, float lightReach) {
-    if (mBatches[way].VertexCount() == 0) return;
-    const gl::Program& program = UseProgram(way, !mLamps.IsEmpty());
+void SolidPainter::Flush(Way way, bool withLamps, const View& view, float lightReach) {
+    SolidBatch& batch = mBatches[withLamps][way];
+    if (batch.VertexCount() == 0) return;
+    const gl::Program& program = UseProgram(way, withLamps);
     view.Apply(program);
     program.Set("uEye", view.Eye);
     program.Set("uToSun", view.ToSun);
@@ -77,7 +96,7 @@ void SolidPainter::Flush(Way way, const View& view, float lightReach) {
     program.Set("uSkyLight", Linear(view.Air.SkyLight));
     program.Set("uGroundLight", Linear(view.Air.GroundLight));
     program.Set("uReach", lightReach);
-    mBatches[way].Flush();
+    batch.Flush();
 }
 
 } // namespace stillpoint

@@ -22,13 +22,15 @@ private:
     enum Way { Sunless, Sunlit, SunlitFar, SunlitTile, PerCorner, PerCornerTile, WayCount };
 
     Way WayOf(const Sighting& sighting, const View& view) const;
+    bool IsLampLit(const Sighting& sighting, const View& view, float lightReach) const;
     void DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
-    void Flush(Way way, const View& view, float lightReach);
+    void Flush(Way way, bool withLamps, const View& view, float lightReach);
 
     ShadowMap mShadows;
     LampMap mLamps;
-    std::array<SolidBatch, WayCount> mBatches;
+    /// Without and with the lamps' light.
+    std::array<std::array<SolidBatch, WayCount>, 2> mBatches;
     /// By their defines; each is compiled when it is first needed.
     std::map<std::string, gl::Program> mPrograms;
 };

@@ -114,7 +114,6 @@ void WorldPainter::DrawSky(const View& view) {
     view.Apply(mSoft);
     mSoft.Set("uHazeRamp", Vec2(0));
     mSoft.Set("uToClip", view.ToClip * sky.ToWorld);
-    glDepthRangef(1, 1);
     DrawLayer(Layer::Dome, sky.Dome);
     DrawLayer(Layer::SkyBodies, sky.Bodies);
     view.Apply(mSoft);
@@ -130,7 +129,10 @@ void WorldPainter::DrawOutlines(const View& view) {
 
 void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
     const bool isMask = layer == Layer::OutlineMask;
+    // The sky comes first, behind all else, so testing its samples against the cleared depth would only cost time.
+    const bool isSky = layer == Layer::Dome || layer == Layer::SkyBodies;
     (isMask ? mBare : mSoft).Use();
+    if (isSky) glDisable(GL_DEPTH_TEST);
     if (isMask) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     } else if (layer != Layer::Dome) {
@@ -145,6 +147,7 @@ void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (isSky) glEnable(GL_DEPTH_TEST);
 }
 
 void WorldPainter::CopyToWindow() const {
