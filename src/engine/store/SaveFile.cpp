@@ -152,8 +152,11 @@ void SaveFile::ReadChecked(StoreValues& values) {
             throw *failure;
         }
     }
-    Statement check(mDatabase, "PRAGMA quick_check");
-    if (!check.Step() || check.Text(0) != "ok") throw Failure{SQLITE_CORRUPT};
+    {
+        // A statement still open would keep the connection from closing.
+        Statement check(mDatabase, "PRAGMA quick_check");
+        if (!check.Step() || check.Text(0) != "ok") throw Failure{SQLITE_CORRUPT};
+    }
     sqlite3_db_config(mDatabase, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Close();
 }
