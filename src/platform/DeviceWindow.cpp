@@ -4,6 +4,16 @@
 
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver's compiler keeps thread-local data in a block of the heap. Told of it, the address sanitizer
+// guesses its bounds, and where the block starts 16 bytes into a page it takes its own chunk header for the C
+// library's. The leak checker then reads from a made-up address and dies at exit. It needs no telling: blocks that
+// the dynamic linker allocates are roots of the leak check all the same. The environment's options still come first.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace stillpoint {
 
 DeviceWindow::DeviceWindow(int width, int height, Kind kind) {
