@@ -69,7 +69,9 @@ void Mischief::Drum() {
 }
 
 void Mischief::HeadForLevel() {
-    for (const char* name : {"MapButton", "StartButton"}) {
+    // An endless run starts from the main page, behind an ad, and only a run that ends pays out.
+    const bool forEndless = mSights.IsMissing("endless run paid") && mChance.OneIn(2);
+    for (const char* name : {forEndless ? "EndlessButton" : "MapButton", "StartButton"}) {
         if (const Button* button = FindButton(name)) {
             Tap(CenterOf(*button));
             Pass(12);
