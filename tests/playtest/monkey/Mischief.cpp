@@ -42,6 +42,8 @@ void Mischief::Act() {
         {&Mischief::Drum, 2, 5},   {&Mischief::HeadForLevel, 0, 8},    {&Mischief::KnockOnTheCoversCorners, 0, 1},
         {&Mischief::Roam, 8, 2},   {&Mischief::Fight, 25, 2},          {&Mischief::LetGo, 6, 6},
     };
+    // The cover is up only for a moment now and then, too seldom for a whim drawn at random to knock there.
+    if (IsKnockDue() && mChance.OneIn(2)) return KnockOnTheCoversCorners();
     const auto weight = IsPlayRunning() ? &Whim::InPlay : &Whim::Elsewhere;
     int total = 0;
     for (const Whim& whim : kWhims) total += whim.*weight;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/monkey/Chance.h"
+#include "playtest/monkey/Sights.h"
 #include "support/Pilot.h"
 
 namespace stillpoint::playtest {
@@ -10,10 +11,12 @@ namespace stillpoint::playtest {
 /// How often each button has been tapped, over all saves. The monkey is drawn to those that it knows least.
 using TapCounts = std::map<std::string, int>;
 
-/// Everything that the monkey and its device do to one game. It all arrives the way the platform's events do.
+/// Everything that the monkey and its device do to one game. It all arrives the way the platform's events do. What
+/// the monkey has not seen yet draws it a little.
 class Mischief {
 public:
-    Mischief(TestGame& game, Chance& chance, TapCounts& taps) : mGame(game), mChance(chance), mTaps(taps) {}
+    Mischief(TestGame& game, Chance& chance, TapCounts& taps, const Sights& sights)
+        : mGame(game), mChance(chance), mTaps(taps), mSights(sights) {}
 
     /// Does one thing, for a few frames or a few seconds. It may leave fingers, keys or the mouse button down.
     void Act();
@@ -41,8 +44,12 @@ private:
     void Drum();
     void HeadForLevel();
     void KnockOnTheCoversCorners();
+    /// Whether the corners are within reach while the debugger that they open has not come up.
+    bool IsKnockDue() const;
     void Roam();
     void Fight();
+    /// Whether losing the level in play would end it in a way that has not come up.
+    bool IsLossMissing() const;
     /// The middle of a button within reach, or a Spot when there is none.
     Vec2 ChooseButton();
     void Tap(Vec2 position);
@@ -53,6 +60,7 @@ private:
     TestGame& mGame;
     Chance& mChance;
     TapCounts& mTaps;
+    const Sights& mSights;
     Pilot mPilot{mGame};
     /// The loose fingers that are down.
     std::map<int, Vec2> mFingers;

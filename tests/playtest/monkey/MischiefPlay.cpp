@@ -1,5 +1,6 @@
 // What takes the monkey through the game. Aimless touches alone would seldom leave a page, and never win a level.
 
+#include "core/SceneLoadManager.h"
 #include "level/hud/JoyStickControl.h"
 #include "level/hud/Pressing.h"
 #include "level/player/Player.h"
@@ -68,7 +69,9 @@ void Mischief::Drum() {
 }
 
 void Mischief::HeadForLevel() {
-    for (const char* name : {"MapButton", "StartButton"}) {
+    // An endless run starts from the main page, behind an ad, and only a run that ends pays out.
+    const bool forEndless = mSights.IsMissing("endless run paid") && mChance.OneIn(2);
+    for (const char* name : {forEndless ? "EndlessButton" : "MapButton", "StartButton"}) {
         if (const Button* button = FindButton(name)) {
             Tap(CenterOf(*button));
             Pass(12);
@@ -86,6 +89,10 @@ void Mischief::KnockOnTheCoversCorners() {
     Tap(CenterOf(*opener));
 }
 
+bool Mischief::IsKnockDue() const {
+    return mSights.IsMissing("ad debugger") && FindButton("AdDebugButton1") && FindButton("AdDebugButton2");
+}
+
 /// Runs straight ahead, into whatever is in the way.
 void Mischief::Roam() {
     const Vec3 direction{mChance.Float(-1, 1), 0, mChance.Float(-1, 1)};
@@ -100,13 +107,24 @@ void Mischief::Roam() {
 void Mischief::Fight() {
     LetGo();
     bot::Fighter fighter(mGame, mChance);
-    const bool givesUp = mChance.OneIn(5);
+    // The bot seldom loses on its own, and an ending that needs a loss would wait for hours.
+    const bool givesUp = mChance.OneIn(IsLossMissing() ? 2 : 5);
     for (int frames = mChance.Int(60, 400); frames > 0 && HasWorkingThumbs(); --frames) {
         givesUp ? fighter.Surrender() : fighter.Act();
         if (mChance.OneIn(60)) MoveFinger(kFirstLooseFinger);
         Pass();
     }
     fighter.Rest();
+}
+
+bool Mischief::IsLossMissing() const {
+    switch (SceneLoadManager::instance.PlayMode) {
+        case PlayModeEnum::Main: return mSights.IsMissing("main level lost");
+        case PlayModeEnum::Branch: return mSights.IsMissing("branch level lost");
+        // A run ends only when the player falls, and then pays out.
+        case PlayModeEnum::Endless: return mSights.IsMissing("endless run paid");
+    }
+    return false;
 }
 
 } // namespace stillpoint::playtest

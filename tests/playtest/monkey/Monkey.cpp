@@ -18,8 +18,9 @@ namespace {
 constexpr int kDefaultFrames = 100'000;
 /// A run this long must have reached every screen, mode and arena; a shorter one only lists them.
 constexpr int kFramesToSeeAll = 100'000;
-/// A short run gives each save fewer frames, so that it still gets through all kinds.
-constexpr int kMostFramesPerSave = 15000, kLeastFramesPerSave = 1500, kLeastSaves = 10;
+/// A short run gives each save fewer frames, so that it still gets through all kinds, and has turns left for those that
+/// stand before what it has not seen.
+constexpr int kMostFramesPerSave = 15000, kLeastFramesPerSave = 1500, kLeastSaves = 15;
 /// On average.
 constexpr int kFramesBetweenWayChecks = 600;
 constexpr Vec2 kOtherScreens[] = {{640, 360}, {1024, 768}, {2400, 1080}};
@@ -34,12 +35,13 @@ public:
         mSights.Print();
         const std::string missed = mSights.Missed();
         if (frames >= kFramesToSeeAll && !missed.empty()) throw std::runtime_error("never reached " + missed);
-        fmt::print("{} frames, {} restarts, {} ways on found, nothing broken\n", mFrame, mRestarts, mWaysOn);
+        fmt::print("{} frames, {} restarts, {} ways on found, the last new sight in frame {}, nothing broken\n", mFrame,
+                   mRestarts, mWaysOn, mSights.LookOfLastNewSight());
     }
 
 private:
     void PlaySave(int turn, int lastFrame) {
-        const StartingSave save = DrawSave(turn, mChance, mSights.Arenas());
+        const StartingSave save = DrawSave(turn, mChance, mSights);
         const bool localAds = mChance.OneIn(3);
         const Vec2 screen = mChance.OneIn(4) ? mChance.Pick(kOtherScreens) : Vec2(mOptions.Width, mOptions.Height);
         fmt::print("frame {}: {}, {} ads, {}x{}\n", mFrame, save.Description, localAds ? "local" : "scripted", screen.x,
@@ -70,7 +72,7 @@ private:
     }
 
     void Torment(TestGame& game, int lastFrame) {
-        Mischief mischief(game, mChance, mTaps);
+        Mischief mischief(game, mChance, mTaps, mSights);
         int nextWayCheck = After(kFramesBetweenWayChecks);
         const int framesBetweenRestarts = (lastFrame - mFrame) * 2 / 3;
         int nextRestart = After(framesBetweenRestarts);

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "core/StoreKeys.h"
 #include "levels/main/MainLevelData.h"
 #include "menus/Items.h"
@@ -40,40 +43,48 @@ StartingSave Paid(StartingSave save) {
     return save;
 }
 
+bool IsUnplayed(int index, const PlayedArenas& played) {
+    return !played.contains(std::string(MainLevelData::Data()[index].Scene));
+}
+
 /// Counts from 1. Levels in arenas that have not been played in come first.
-template <class Fits>
-int LevelThat(Chance& chance, const PlayedArenas& played, Fits fitsIndex) {
+int LevelThat(Chance& chance, const PlayedArenas& played, bool (*fitsIndex)(int)) {
     std::vector<int> levels, unplayed;
     for (int index = 0; index < kLevels; ++index) {
         if (!fitsIndex(index)) continue;
         levels.push_back(index + 1);
-        if (!played.contains(std::string(MainLevelData::Data()[index].Scene))) unplayed.push_back(index + 1);
+        if (IsUnplayed(index, played)) unplayed.push_back(index + 1);
     }
     return chance.Pick(unplayed.empty() ? levels : unplayed);
 }
 
-StartingSave Fresh(Chance&, const PlayedArenas&) {
+StartingSave Fresh(Chance&, int) {
     return {"a fresh save", {}};
 }
 
-StartingSave BeforeSecondTutorial(Chance& chance, const PlayedArenas&) {
+StartingSave BeforeSecondTutorial(Chance& chance, int) {
     StartingSave save = AtLevel(*RewardLevelOf(FirstRewardWeapon()) + 2, chance.Pick(kPurses));
     save.Values.erase(kMenuHelp2DoneKey);
     return save;
 }
 
-StartingSave BeforeRating(Chance& chance, const PlayedArenas&) {
+StartingSave BeforeRating(Chance& chance, int) {
     return AtLevel(chance.Pick(kRatingLevels), chance.Pick(kPurses));
 }
 
-StartingSave BeforePricedLevel(Chance& chance, const PlayedArenas& played) {
-    const int level = LevelThat(chance, played, [](int index) { return GameData::MainLevelUnlockPrice[index] > 0; });
+bool IsPriced(int index) {
+    return GameData::MainLevelUnlockPrice[index] > 0;
+}
+
+StartingSave BeforePrice(Chance& chance, int level) {
     return AtLevel(level, GameData::MainLevelUnlockPrice[level - 1] - chance.Int(1, 300));
 }
 
-StartingSave BeforeMode(Chance& chance, const PlayedArenas& played, std::string_view mode) {
-    const auto hasMode = [&](int index) { return MainLevelData::Data()[index].SceneMode.starts_with(mode); };
-    const int level = LevelThat(chance, played, hasMode);
+bool HasMode(int index, std::string_view mode) {
+    return MainLevelData::Data()[index].SceneMode.starts_with(mode);
+}
+
+StartingSave BeforeMode(Chance& chance, int level) {
     StartingSave save = Paid(AtLevel(level, chance.Pick(kPurses)));
     save.Values["BlindBoxSchedule"] = kBoxesBeforeWeapon;
     return save;
@@ -101,25 +112,54 @@ StartingSave Veteran(Chance& chance, int level) {
     return save;
 }
 
-constexpr StartingSave (*kSaves[])(Chance&, const PlayedArenas&) = {
-    Fresh,
-    BeforeSecondTutorial,
-    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Boss1"); },
-    BeforePricedLevel,
-    [](Chance& chance, const PlayedArenas& played) {
-        return Veteran(chance, LevelThat(chance, played, [](int index) { return index > 0; }));
-    },
-    BeforeRating,
-    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Increase"); },
-    [](Chance& chance, const PlayedArenas&) { return Veteran(chance, kLevels + 1); },
-    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Countdown"); },
-    [](Chance& chance, const PlayedArenas& played) { return BeforeMode(chance, played, "Normal"); },
+StartingSave VeteranPastTheEnd(Chance& chance, int) {
+    return Veteran(chance, kLevels + 1);
+}
+
+struct SaveKind {
+    /// Gets the level that it stands before, or 0 when it has no `Levels`.
+    StartingSave (*Make)(Chance&, int level);
+    /// The main levels, by index, that it may stand before; it chooses one in an arena not yet played in.
+    bool (*Levels)(int index);
+    /// The sights that it stands a step before, besides the arenas of its levels.
+    std::vector<std::string_view> Before;
 };
+
+const SaveKind kKinds[] = {
+    {Fresh,
+     nullptr,
+     {"cover", "ad debugger", "first menu tutorial", "intro card", "look card", "move card", "attack card",
+      "pick-up card", "throw card"}},
+    {BeforeSecondTutorial, nullptr, {"second menu tutorial"}},
+    {BeforeMode, [](int index) { return HasMode(index, "Boss1"); }, {"boss"}},
+    {BeforePrice, IsPriced, {"priced level"}},
+    {Veteran, [](int index) { return index > 0; }, {"weapons", "effects", "looks", "upgrade"}},
+    {BeforeRating, nullptr, {"rating"}},
+    {BeforeMode, [](int index) { return HasMode(index, "Increase"); }, {"waves"}},
+    {VeteranPastTheEnd, nullptr, {"branch level won", "branch level lost", "endless", "endless run paid"}},
+    {BeforeMode, [](int index) { return HasMode(index, "Countdown"); }, {"countdown"}},
+    {BeforeMode, [](int index) { return HasMode(index, "Normal"); }, {"normal"}},
+};
+
+bool StandsBeforeMissing(const SaveKind& kind, const Sights& sights) {
+    const auto isMissing = [&](std::string_view sight) { return sights.IsMissing(sight); };
+    const auto isUnplayed = [&](int index) { return kind.Levels(index) && IsUnplayed(index, sights.Arenas()); };
+    return std::ranges::any_of(kind.Before, isMissing) ||
+           (kind.Levels && std::ranges::any_of(std::views::iota(0, kLevels), isUnplayed));
+}
 
 } // namespace
 
-StartingSave DrawSave(int turn, Chance& chance, const PlayedArenas& played) {
-    return kSaves[turn % std::ssize(kSaves)](chance, played);
+StartingSave DrawSave(int turn, Chance& chance, const Sights& sights) {
+    const SaveKind* kind = &kKinds[turn % std::ssize(kKinds)];
+    if (turn >= std::ssize(kKinds)) {
+        std::vector<const SaveKind*> due;
+        for (const SaveKind& other : kKinds) {
+            if (StandsBeforeMissing(other, sights)) due.push_back(&other);
+        }
+        if (!due.empty()) kind = chance.Pick(due);
+    }
+    return kind->Make(chance, kind->Levels ? LevelThat(chance, sights.Arenas(), kind->Levels) : 0);
 }
 
 } // namespace stillpoint::playtest

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "content/arenas/Arenas.h"
 #include "core/SceneLoadManager.h"
 #include "core/StoreKeys.h"
@@ -135,10 +137,14 @@ void Append(std::string& list, std::string_view name) {
 } // namespace
 
 void Sights::Look() {
-    if (Player::instance) mArenas.insert(SceneLoader::Get().CurrentName());
+    ++mLooks;
+    const auto note = [this](std::set<std::string>& seen, std::string name) {
+        if (seen.insert(std::move(name)).second) mLookOfLastNewSight = mLooks;
+    };
+    if (Player::instance) note(mArenas, SceneLoader::Get().CurrentName());
     for (const auto& [kind, sights] : kKinds) {
         for (const Sight& sight : sights) {
-            if (!mSeen.contains(sight.Name) && sight.IsShown()) mSeen.insert(sight.Name);
+            if (!mSeen.contains(sight.Name) && sight.IsShown()) note(mSeen, sight.Name);
         }
     }
 }
@@ -167,6 +173,15 @@ std::string Sights::Missed() const {
         if (!mArenas.contains(plan.Scene)) Append(missed, fmt::format("arena {}", plan.Scene));
     }
     return missed;
+}
+
+bool Sights::IsMissing(std::string_view name) const {
+    for (const auto& [kind, sights] : kKinds) {
+        for (const Sight& sight : sights) {
+            if (sight.Name == name) return !mSeen.contains(sight.Name);
+        }
+    }
+    throw std::logic_error(fmt::format("there is no sight called {}", name));
 }
 
 } // namespace stillpoint::playtest
