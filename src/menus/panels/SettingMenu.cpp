@@ -88,8 +88,12 @@ void SettingMenu::Flip(bool& shown, bool& setting, const char* key) {
 }
 
 void SettingMenu::OnCloseClick() {
-    if (Player::instance) {
-        GameMenu::instance->SettingsSlide = GameMenu::Sliding::Out;
+    GameMenu::Sliding& slide = GameMenu::instance->SettingsSlide;
+    if (Player::instance && slide != GameMenu::Sliding::In) {
+        // Already on its way out, or play no longer waits for it (a panel has opened over it): the pause is not ours.
+        if (slide == GameMenu::Sliding::Away) Owner().SetActive(false);
+    } else if (Player::instance) {
+        slide = GameMenu::Sliding::Out;
         CallLater(kCloseSeconds, &SettingMenu::Pause);
         panels::PlayTransition(transition::kSettingsOut);
     } else {
