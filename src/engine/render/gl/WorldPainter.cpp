@@ -34,11 +34,8 @@ void WorldPainter::Draw(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDepthMask(GL_FALSE);
-    DrawSky(view);
     glFlush();
 
-    glDepthMask(GL_TRUE);
     glDepthRangef(0, 1);
     mSolids.Prepare(mStage, view);
     glFlush();
@@ -47,6 +44,7 @@ void WorldPainter::Draw(const Camera& camera) {
     looking.get();
     mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
+    DrawSky(view);
     glDepthRangef(kFirstPersonDepth, 1);
     DrawOutlines(view);
     DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
@@ -108,7 +106,9 @@ void WorldPainter::BindTarget() {
     attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
+// The sky comes after the solids, at the farthest depth, so that only the samples that they leave are shaded.
 void WorldPainter::DrawSky(const View& view) {
+    glDepthRangef(1, 1);
     const Sky sky(view);
     mSoft.Use();
     view.Apply(mSoft);
@@ -129,10 +129,7 @@ void WorldPainter::DrawOutlines(const View& view) {
 
 void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
     const bool isMask = layer == Layer::OutlineMask;
-    // The sky comes first, behind all else, so testing its samples against the cleared depth would only cost time.
-    const bool isSky = layer == Layer::Dome || layer == Layer::SkyBodies;
     (isMask ? mBare : mSoft).Use();
-    if (isSky) glDisable(GL_DEPTH_TEST);
     if (isMask) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     } else if (layer != Layer::Dome) {
@@ -147,7 +144,6 @@ void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (isSky) glEnable(GL_DEPTH_TEST);
 }
 
 void WorldPainter::CopyToWindow() const {
