@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 
 namespace stillpoint::screens {
 
@@ -36,7 +37,14 @@ void Entrance::Show() {
 }
 
 void Spin::OnFrame() {
-    Owner().Rotate({0, 0, -mSpeed * Time::Get().RealDelta()});
+    mTurned = std::fmod(mTurned + mSpeed * Time::Get().RealDelta(), 360.0f);
+    const Widget* area = Owner().Get<Widget>();
+    const float rimPixels = area ? 0.5f * std::max(area->Size.x, area->Size.y) * Canvas::Scale() : 0;
+    const float step = rimPixels >= 1 ? Degrees(1 / rimPixels) : 0;
+    const float shown = step > 0 ? std::round(mTurned / step) * step : mTurned;
+    if (shown == mShown) return;
+    Owner().Rotate({0, 0, mShown - shown});
+    mShown = shown;
 }
 
 void Sway::OnFrame() {

@@ -33,6 +33,7 @@ private:
     float mElapsed = 0;
 };
 
+/// Turns for ever, in steps that move its rim by whole pixels, so that a slow turn leaves most frames unchanged.
 class Spin : public Copyable<Spin> {
 public:
     /// Positive is clockwise.
@@ -42,6 +43,8 @@ public:
 
 private:
     float mSpeed;
+    float mTurned = 0;
+    float mShown = 0;
 };
 
 /// Swings to and fro about the rest pose, for ever.

@@ -1,5 +1,6 @@
 #include "content/screens/menus/Pieces.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace stillpoint::screens {
 namespace {
@@ -10,18 +11,23 @@ constexpr float kStreetHeight = 160;
 /// The sun is behind the houses. Their shade lets what stands in the street come forward.
 constexpr Color kHouseShade = Rgb(0xD6BECC);
 
-/// Crosses the scenery again and again.
+/// Crosses the scenery again and again, by whole pixels, so that a slow drift leaves most frames unchanged.
 class Drift : public WidgetPart {
 public:
     explicit Drift(float unitsPerSecond) : mSpeed(unitsPerSecond) {}
 
     void OnFrame() override {
-        float& x = Area().Offset.x;
-        x = std::remainder(x + mSpeed * Time::Get().RealDelta(), 2 * kReach);
+        float& shown = Area().Offset.x;
+        const float scale = Canvas::Scale();
+        // Where it would be if it moved smoothly, while what is shown lies within half a pixel of it.
+        if (std::abs(mExact - shown) * scale > 0.5f) mExact = shown;
+        mExact = std::remainder(mExact + mSpeed * Time::Get().RealDelta(), 2 * kReach);
+        shown = std::round(mExact * scale) / scale;
     }
 
 private:
     float mSpeed;
+    float mExact = 0;
 };
 
 void AddTurningCog(Object& parent, const char* picture, const Placement& place, float speed, Color tint = {}) {
