@@ -10,17 +10,34 @@ struct Surface {
     vec3 inLampMap; // z is the height.
 };
 
+// The sheet holds the whole ground's shadows and, finer, those round the eye, which are used inside uNearShadow.
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
+uniform vec2 uShadowTexel;
+uniform vec4 uToNearShadow; // xy scale, zw shift: from a place in the whole ground's layer to the near one's
+uniform vec4 uNearShadow;   // xy the lowest corner, zw the highest
+uniform float uShadowTop;   // Beyond it lies the near layer; at it, still the whole ground's clear rim.
+
+vec3 InWholeLayer(vec3 at) {
+    return vec3(at.x, min(at.y, uShadowTop), at.z);
+}
 uniform sampler2D uLampMap;
 uniform float uLampCeiling; // The height that an alpha of 1 stands for.
+
+vec3 InFinestLayer(vec3 at) {
+    vec2 near = at.xy * uToNearShadow.xy + uToNearShadow.zw;
+    bool inside = all(greaterThan(near, uNearShadow.xy)) && all(lessThan(near, uNearShadow.zw));
+    return inside ? vec3(near, at.z) : InWholeLayer(at);
+}
 
 float Sunshine(vec3 at) {
 #if defined(SUNLESS)
     return 0.0;
-#elif defined(PER_CORNER) || defined(FAR)
-    return texture(uShadowMap, at);
+#elif defined(FAR)
+    return texture(uShadowMap, InWholeLayer(at));
+#elif defined(PER_CORNER)
+    return texture(uShadowMap, InFinestLayer(at));
 #else
+    at = InFinestLayer(at);
     at.xy -= 0.5 * uShadowTexel;
     return 0.25 * (texture(uShadowMap, at) + textureOffset(uShadowMap, at, ivec2(1, 0)) +
                    textureOffset(uShadowMap, at, ivec2(0, 1)) + textureOffset(uShadowMap, at, ivec2(1, 1)));

@@ -5,6 +5,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/Engine.h"
@@ -85,8 +87,13 @@ struct SoundDevice::Mixer {
         ALuint& buffer = Buffers[clip];
         if (buffer == 0) {
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, clip->Samples.data(),
-                         static_cast<ALsizei>(clip->Samples.size() * sizeof(float)), SoundClip::kSampleRate);
+            // The mixer keeps its own copy, and sixteen bits are as good to the ear at half the memory.
+            std::vector<std::int16_t> samples(clip->Samples.size());
+            std::ranges::transform(clip->Samples, samples.begin(), [](float sample) {
+                return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
+            });
+            alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * 2),
+                         SoundClip::kSampleRate);
         }
         return buffer;
     }

@@ -129,6 +129,26 @@ TEST_F(Drawing, SmallFacesAreShadowedToo) {
     EXPECT_LT(ColorAt(top).R, sunlit.R - 0.1f);
 }
 
+TEST_F(Drawing, AThinRodNearTheEyeCastsAFullShadowAllAlong) {
+    // On ground this wide, a texel of a map of all of it is wider than the rod.
+    AddBox({0, -0.5f, 0}, {160, 1, 160}, kGrey).IsScenery = true;
+    AddBox({-1, 1, 0}, {0.04f, 0.04f, 2}, kGrey).IsScenery = true;
+    AddBox({-2.5f, 0.5f, 2.5f}, Vec3(1), kGrey).IsScenery = true;
+    // Also once the eye has moved far enough for the finer map round it to follow.
+    for (const float eyeX : {0.0f, 2.5f}) {
+        mCamera.Owner().SetPosition({eyeX, 1.5f, -3});
+        const Screenshot shot;
+        const float shaded = shot.At(PixelOf({-1.5f, 0, 2.5f})).G;
+        ASSERT_LT(shaded, shot.At(PixelOf({0.5f, 0, 0.5f})).G - 0.15f);
+        // The rod's shadow crosses x = 0, a little to the side of it.
+        for (float z = 0.2f; z <= 0.8f; z += 0.05f) {
+            float darkest = 1;
+            for (float x = -0.2f; x <= 0.2f; x += 0.005f) darkest = std::min(darkest, shot.At(PixelOf({x, 0, z})).G);
+            EXPECT_NEAR(darkest, shaded, 0.04f) << eyeX << ", " << z;
+        }
+    }
+}
+
 TEST_F(Drawing, ALampLightsOnlyItsOwnPool) {
     mAir.Sunlight = mAir.SkyLight = mAir.GroundLight = Rgb(0x303030);
     const Color dark = ColorAt({2, 0, 0});

@@ -39,7 +39,7 @@ void AddUpgradeKinds(Object& details, WeaponUpgrade& window) {
 }
 
 /// Four steps, and a star for the fifth, which raises the grade. Once the weapon is at its best, they stand full.
-void AddUpgradeSteps(Object& details, WeaponUpgrade& window) {
+Object& AddUpgradeSteps(Object& details, WeaponUpgrade& window) {
     Object& track = AddSurface(details, "Steps", Centered({0, -76}, {410, 72}), Surface::Well).Owner();
     window.LevelText = AddHeadline(track, "Level", At(anchor::kLeft, {56, 0}, {88, 48}), "", 34, kGold);
     const auto stepAt = [](int i) { return At(anchor::kLeft, {138 + 58.0f * i, 0}, {54, 32}); };
@@ -55,6 +55,7 @@ void AddUpgradeSteps(Object& details, WeaponUpgrade& window) {
     AddImage(full, "Glow", At(anchor::kRight, {-38, 1}, {92, 92}), "Kit/Glow", kGold);
     AddIcon(track, "NextGrade", At(anchor::kRight, {-38, 1}, {44, 44}), "Menu/Star");
     track.Add<ShowWhile>(full, [caption = window.ButtonText] { return caption->Value == "MAX"; });
+    return track;
 }
 
 } // namespace
@@ -107,9 +108,10 @@ void BuildWeaponUpgrade(Object& root) {
     Object& details = AddGroup(frame, "Details", Centered({164, 30}, {0, 0}));
     window.NameText = AddHeadline(details, "Name", Centered({0, 92}, {400, 52}), "");
     window.DescText = AddParagraph(details, "Description", Centered({0, 16}, {290, 84}), "", 24, kMist);
-    // Only the bare fists have nothing to upgrade, and so no description.
-    Text& bare = AddParagraph(details, "Bare", Centered({0, 16}, {360, 84}), "Fists need no upgrade.", 24, kMist);
-    details.Add<ShowWhile>(bare.Owner(), [description = window.DescText] { return description->Value.empty(); });
+    // Only the bare fists have nothing to upgrade, and so no description; they need no steps either.
+    Text& bare = AddParagraph(details, "Bare", Centered({0, -24}, {360, 84}), "Fists need no upgrade.", 28, kMist);
+    const auto isBare = [description = window.DescText] { return description->Value.empty(); };
+    details.Add<ShowWhile>(bare.Owner(), isBare);
     AddUpgradeKinds(details, window);
 
     // The menu tutorial finds "Button" and "Button (2)" by these names.
@@ -119,7 +121,7 @@ void BuildWeaponUpgrade(Object& root) {
     window.ButtonText = CaptionOf(*window.OkButton);
     window.OkButton->Owner().Add<MaxCaption>(*window.ButtonText);
     // The steps follow the upgrade button's caption.
-    AddUpgradeSteps(details, window);
+    details.Add<ShowWhile>(AddUpgradeSteps(details, window), [isBare] { return !isBare(); });
     window.AdIcon = AddButtonMark(*window.OkButton, "AdIcon", "Icons/Ad").Owner();
     window.CoinIcon = AddButtonMark(*window.OkButton, "CoinIcon", "Icons/Coin").Owner();
     AddIcon(*window.CoinIcon, "Up", Centered({324, 0}, {40, 40}), "Icons/Up");

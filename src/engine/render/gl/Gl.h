@@ -81,6 +81,8 @@ public:
 
     /// Leaves the stream bound.
     void Upload(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices = {});
+    /// For drawing what was uploaded last once more.
+    void Bind() const { glBindVertexArray(mArray); }
 
 private:
     VertexArray mArray;

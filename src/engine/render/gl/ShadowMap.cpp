@@ -15,6 +15,13 @@ constexpr int kRim = 2;
 constexpr float kLowestSun = 0.15f;
 /// Facets that cover less of a texel are left out.
 constexpr float kSpeckTexels = 0.1f;
+/// Half the width of the ground that the near layer covers, and how far the eye may go from its middle before it is
+/// fitted again. Its middle is the eye's place slid along the sun's rays from this height.
+constexpr float kNearReach = 5;
+constexpr float kNearSlack = 2;
+constexpr float kNearHeight = 1;
+/// The near layer is left unused where the whole ground's texels are not this much coarser.
+constexpr float kLeastGain = 1.5f;
 
 /// Slides a point along the sun's ray to height 0, keeping its height as y.
 Mat4 OntoGround(Vec3 toSun) {
@@ -45,127 +52,203 @@ bool FallsBetweenTexels(const Mesh& mesh, const Facet& facet, const Mat4& toTexe
 
 } // namespace
 
-ShadowMap::Sheet::Sheet(int size) {
+ShadowMap::Sheet::Sheet(int width, int height) {
     Heights.Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, Target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Heights, 0);
 }
 
+void ShadowMap::Layer::Cover(const Extent& ground, const Mat4& slide) {
+    Ground = ground;
+    const Vec3 size = ground.Size();
+    Scale = Vec2(float(Size)) / Vec2(size.x, size.z);
+    Shift = Vec2(Origin) - Vec2(ground.Min.x, ground.Min.z) * Scale;
+    Mat4 fit(0);
+    fit[0].x = Scale.x;
+    fit[2].y = Scale.y;
+    fit[1].z = -1 / (kHighest - kLowest);
+    fit[3] = {Shift, kHighest / (kHighest - kLowest), 1};
+    ToTexels = fit * slide;
+    TexelWidth = std::max(size.x, size.z) / Size;
+}
+
+bool ShadowMap::Layer::Catches(const Extent& onSheet) const {
+    return onSheet.Max.x >= Origin.x && onSheet.Min.x <= Origin.x + Size && onSheet.Max.y >= Origin.y &&
+           onSheet.Min.y <= Origin.y + Size;
+}
+
 void ShadowMap::Update(const Stage& stage, const View& view) {
     const Vec3 toSun{view.ToSun.x, std::max(view.ToSun.y, kLowestSun), view.ToSun.z};
-    if (stage.SceneryMark == mSceneryMark && toSun == mToSun) {
-        CopyTiles(false);
-    } else {
+    const bool wholeRedrawn = stage.SceneryMark != mSceneryMark || toSun != mToSun;
+    if (wholeRedrawn) {
         mSceneryMark = stage.SceneryMark;
         mToSun = toSun;
-        Fit(stage, view.Eye);
-        glBindFramebuffer(GL_FRAMEBUFFER, mMap.Target);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        for (const Prop& prop : stage.Solid) {
-            if (prop.CastsShadow && prop.IsScenery) AddCaster(prop);
-        }
-        DrawCasters();
+        mSlide = OntoGround(toSun);
+        FitWhole(stage, view.Eye);
+        Clear(mWhole);
+        DrawScenery(stage, mWhole);
+    } else {
+        CopyTiles(false);
+    }
+    if (FitNear(view.Eye, wholeRedrawn)) {
+        Clear(mNear);
+        if (mNear.InUse) DrawScenery(stage, mNear);
     }
 
     mShelved.clear();
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || prop.IsScenery || view.DistanceTo(prop.Bounds) > kMovingShadowRange) continue;
-        if (view.Sees(WithShadow(prop.Bounds, toSun)) && ReserveTiles(prop.Bounds)) AddCaster(prop);
+        if (!view.Sees(WithShadow(prop.Bounds, toSun))) continue;
+        const bool near = mNear.InUse && mNear.Catches(prop.Bounds.Transformed(mNear.ToTexels));
+        const std::size_t before = mShelved.size();
+        if (!ReserveTiles(mWhole, prop.Bounds) || (near && !ReserveTiles(mNear, prop.Bounds))) {
+            mShelved.resize(before);
+            continue;
+        }
+        // What falls on both layers is tested against the finer one's texels.
+        AddCaster(prop, near ? mNear : mWhole, near ? mBothBatch : mBatch, false);
     }
+    std::ranges::sort(mShelved, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     CopyTiles(true);
-    DrawCasters();
+    Draw(mWhole, mBatch);
+    Draw(mWhole, mBothBatch);
+    Draw(mNear, mBothBatch);
+    mBatch.Clear();
+    mBothBatch.Clear();
 }
 
 void ShadowMap::Rehearse() {
     mBatch.AddNothing();
-    DrawCasters();
+    Draw(mWhole, mBatch);
+    mBatch.Clear();
 }
 
 void ShadowMap::Apply(const gl::Program& program) const {
-    mMap.Heights.Bind(1);
+    const Vec2 toSheet(1.0f / kSize, 1.0f / (kSize + kNearSize));
+    mSheet.Heights.Bind(1);
     program.Set("uShadowMap", 1);
-    program.Set("uToShadow", mToMap);
-    program.Set("uShadowTexel", 1.0f / kSize);
-    program.Set("uShadowLift", 1.2f * mTexelWidth);
+    program.Set("uToShadow", Compose(Vec3(0), {}, Vec3(toSheet, 1)) * mWhole.ToTexels);
+    program.Set("uShadowTexel", toSheet);
+    program.Set("uShadowLift", 1.2f * mWhole.TexelWidth);
+    // Every lookup there, the smoothing's too, falls on the rim's two rows.
+    program.Set("uShadowTop", (kSize - 1.5f) * toSheet.y);
+    // The two layers differ only in their scale and shift across the ground. Four texels round the near one's edge
+    // are left to the whole, so that the smoothing's lookups stay inside.
+    const Vec2 scale = mNear.Scale / mWhole.Scale;
+    program.Set("uToNearShadow", Vec4(scale, (mNear.Shift - mWhole.Shift * scale) * toSheet));
+    const Vec2 low = Vec2(mNear.Origin) + float{kRim + 2};
+    const Vec2 high = Vec2(mNear.Origin) + float(mNear.Size - kRim - 2);
+    program.Set("uNearShadow", mNear.InUse ? Vec4(low * toSheet, high * toSheet) : Vec4(1, 1, 0, 0));
 }
 
-void ShadowMap::Fit(const Stage& stage, Vec3 eye) {
-    const Mat4 slide = OntoGround(mToSun);
+void ShadowMap::FitWhole(const Stage& stage, Vec3 eye) {
     Extent ground{eye - kLeastReach, eye + kLeastReach};
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || !prop.IsScenery) continue;
         for (const Patch& patch : *prop.Patches) {
-            const Extent shadow = patch.Bounds.Transformed(slide * prop.ToWorld);
+            const Extent shadow = patch.Bounds.Transformed(mSlide * prop.ToWorld);
             ground.Include(glm::max(shadow.Min, eye - kMostReach));
             ground.Include(glm::min(shadow.Max, eye + kMostReach));
         }
     }
-    const Vec3 size = ground.Size();
-    Mat4 fit(0);
-    fit[0].x = 1 / size.x;
-    fit[2].y = 1 / size.z;
-    fit[1].z = -1 / (kHighest - kLowest);
-    fit[3] = {-ground.Min.x / size.x, -ground.Min.z / size.z, kHighest / (kHighest - kLowest), 1};
-    mToMap = fit * slide;
-    mTexelWidth = std::max(size.x, size.z) / kSize;
+    mWhole.Cover(ground, mSlide);
 }
 
-void ShadowMap::AddCaster(const Prop& prop) {
+bool ShadowMap::FitNear(Vec3 eye, bool always) {
+    const float texel = 2 * kNearReach / kNearSize;
+    const bool wasInUse = mNear.InUse;
+    mNear.InUse = mWhole.TexelWidth > kLeastGain * texel;
+    const Vec3 middle = TransformPoint(mSlide, {eye.x, kNearHeight, eye.z});
+    const Vec3 away = glm::abs(middle - mNear.Ground.Center());
+    if (!always && mNear.InUse == wasInUse && std::max(away.x, away.z) < kNearSlack) return false;
+    // On whole texels of the ground, so that the shadows' edges stay put when it moves.
+    const Vec3 low = glm::floor((middle - kNearReach) / texel) * texel;
+    mNear.Cover({{low.x, 0, low.z}, {low.x + 2 * kNearReach, 0, low.z + 2 * kNearReach}}, mSlide);
+    return true;
+}
+
+void ShadowMap::DrawScenery(const Stage& stage, const Layer& layer) {
+    const bool whole = &layer == &mWhole;
+    for (const Prop& prop : stage.Solid) {
+        if (!prop.CastsShadow || !prop.IsScenery) continue;
+        if (whole || layer.Catches(prop.Bounds.Transformed(layer.ToTexels))) AddCaster(prop, layer, mBatch, !whole);
+    }
+    Draw(layer, mBatch);
+    mBatch.Clear();
+}
+
+void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, SolidBatch& batch, bool onlyWhatFalls) {
     const Vec3 sun = Normalized(Vec3(prop.ToLocal * Vec4(mToSun, 0)));
-    const float speck = kSpeckTexels * mToSun.y * mTexelWidth * mTexelWidth / (prop.Scale * prop.Scale);
-    const Mat4 toTexels = Compose(Vec3(0), {}, Vec3(kSize)) * mToMap * prop.ToWorld;
+    const float speck = kSpeckTexels * mToSun.y * layer.TexelWidth * layer.TexelWidth / (prop.Scale * prop.Scale);
+    const Mat4 toTexels = layer.ToTexels * prop.ToWorld;
     for (const Patch& patch : *prop.Patches) {
+        if (onlyWhatFalls && !layer.Catches(patch.Bounds.Transformed(toTexels))) continue;
         for (const Facet& facet : patch.Members) {
             if (facet.Area * Dot(Vec3(facet.Plane), sun) <= speck) continue;
-            if (!FallsBetweenTexels(*prop.Shape, facet, toTexels)) mBatch.Add(prop, facet);
+            if (!FallsBetweenTexels(*prop.Shape, facet, toTexels)) batch.Add(prop, facet);
         }
     }
 }
 
-void ShadowMap::DrawCasters() {
-    glBindFramebuffer(GL_FRAMEBUFFER, mMap.Target);
-    glViewport(0, 0, kSize, kSize);
-    glScissor(kRim, kRim, kSize - 2 * kRim, kSize - 2 * kRim);
+void ShadowMap::Draw(const Layer& layer, SolidBatch& batch) const {
+    if (batch.VertexCount() == 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, mSheet.Target);
+    glViewport(0, 0, kSize, kSize + kNearSize);
+    glScissor(layer.Origin.x + kRim, layer.Origin.y + kRim, layer.Size - 2 * kRim, layer.Size - 2 * kRim);
     glPolygonOffset(1, 4);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     mProgram.Use();
-    mProgram.Set("uToClip", Compose(Vec3(-1), {}, Vec3(2)) * mToMap);
-    mBatch.Flush();
+    mProgram.Set("uToClip", Compose(Vec3(-1), {}, Vec3(2.0f / kSize, 2.0f / (kSize + kNearSize), 2)) * layer.ToTexels);
+    batch.Draw();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// False when the shelf has no room for them.
-bool ShadowMap::ReserveTiles(const Extent& caster) {
-    const Extent shadow = caster.Transformed(mToMap);
-    const auto tileAt = [](const Vec3& place) {
-        return glm::ivec2(glm::clamp(Vec2(place) * float{kTilesAcross}, 0.0f, kTilesAcross - 1.0f));
+/// All of it, the rim too, which stays clear so that all beyond the layer lies in the sun.
+void ShadowMap::Clear(const Layer& layer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, mSheet.Target);
+    glScissor(layer.Origin.x, layer.Origin.y, layer.Size, layer.Size);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// False when the shelf has no room for them; the caller then takes back what was reserved.
+bool ShadowMap::ReserveTiles(const Layer& layer, const Extent& caster) {
+    const Extent shadow = caster.Transformed(layer.ToTexels);
+    const Vec2 firstOfLayer(layer.Origin / kTileSize);
+    const Vec2 lastOfLayer = firstOfLayer + float(layer.Size / kTileSize - 1);
+    const auto tileAt = [&](const Vec3& place) {
+        return glm::ivec2(glm::clamp(Vec2(place) / float{kTileSize}, firstOfLayer, lastOfLayer));
     };
     const glm::ivec2 first = tileAt(shadow.Min);
     const glm::ivec2 last = tileAt(shadow.Max);
-    const std::size_t before = mShelved.size();
     for (glm::ivec2 tile = first; tile.y <= last.y; ++tile.y) {
         for (tile.x = first.x; tile.x <= last.x; ++tile.x) {
             if (std::ranges::find(mShelved, tile) == mShelved.end()) mShelved.push_back(tile);
         }
     }
-    if (mShelved.size() <= kShelfTilesAcross * kShelfTilesAcross) return true;
-    mShelved.resize(before);
-    return false;
+    return mShelved.size() <= kShelfTilesAcross * kShelfTilesAcross;
 }
 
+/// A row of tiles that lie side by side on the sheet and on the shelf goes in one copy.
 void ShadowMap::CopyTiles(bool toShelf) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, (toShelf ? mMap : mShelf).Target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (toShelf ? mShelf : mMap).Target);
-    for (int place = 0; place < std::ssize(mShelved); ++place) {
-        glm::ivec2 from = glm::ivec2(place % kShelfTilesAcross, place / kShelfTilesAcross) * kTileSize;
-        glm::ivec2 to = mShelved[place] * kTileSize;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, (toShelf ? mSheet : mShelf).Target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (toShelf ? mShelf : mSheet).Target);
+    for (int first = 0, last = 0; first < std::ssize(mShelved); first = last) {
+        for (last = first + 1; last < std::ssize(mShelved) && last % kShelfTilesAcross != 0 &&
+                               mShelved[last] == mShelved[last - 1] + glm::ivec2(1, 0);
+             ++last) {
+        }
+        glm::ivec2 from = glm::ivec2(first % kShelfTilesAcross, first / kShelfTilesAcross) * kTileSize;
+        glm::ivec2 to = mShelved[first] * kTileSize;
         if (toShelf) std::swap(from, to);
-        glBlitFramebuffer(from.x, from.y, from.x + kTileSize, from.y + kTileSize, to.x, to.y, to.x + kTileSize,
-                          to.y + kTileSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        const glm::ivec2 size((last - first) * kTileSize, kTileSize);
+        glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
 }
 

@@ -8,47 +8,74 @@
 namespace stillpoint {
 
 /// For each spot of the ground, the height of the first thing on the sun's way to it. Lying on the ground, the map has
-/// the same grain however low the sun stands, and it never shimmers as the camera moves. The scenery is drawn once;
-/// the tiles that moving things are drawn on are put aside first, and put back in the next frame.
+/// the same grain however low the sun stands, and it never shimmers as the camera moves. One sheet holds two layers:
+/// the whole ground, and beside it a finer one of the ground round the eye, where a texel of the whole would span many
+/// pixels and thin things would cast a staircase. The scenery is drawn into a layer when it is fitted; the tiles that
+/// moving things are drawn on are put aside first, and put back in the next frame.
 class ShadowMap {
 public:
     static constexpr int kSize = 2048;
 
     void Update(const Stage& stage, const View& view);
     void Rehearse();
-    float TexelWidth() const { return mTexelWidth; }
+    /// That of the whole ground's layer.
+    float TexelWidth() const { return mWhole.TexelWidth; }
     /// Hands the map to the program in use.
     void Apply(const gl::Program& program) const;
 
 private:
+    static constexpr int kNearSize = kSize / 2;
     static constexpr int kTileSize = 64;
-    static constexpr int kTilesAcross = kSize / kTileSize;
     static constexpr int kShelfTilesAcross = 16;
+    static constexpr int kShelfSize = kShelfTilesAcross * kTileSize;
 
     struct Sheet {
-        explicit Sheet(int size);
+        Sheet(int width, int height);
 
         gl::Texture Heights;
         gl::Framebuffer Target;
     };
 
-    void Fit(const Stage& stage, Vec3 eye);
-    void AddCaster(const Prop& prop);
-    void DrawCasters();
-    bool ReserveTiles(const Extent& caster);
+    /// A square of the sheet and the ground that it covers.
+    struct Layer {
+        glm::ivec2 Origin;
+        int Size = 0;
+        bool InUse = true;
+        /// The ground covered, as slid along the sun's rays to height 0.
+        Extent Ground;
+        /// From the slid ground's x and z to the sheet's texels.
+        Vec2 Scale{1}, Shift{0};
+        /// From the world to the sheet's texels, and the depth from 0 to 1.
+        Mat4 ToTexels{1};
+        float TexelWidth = 0;
+
+        void Cover(const Extent& ground, const Mat4& slide);
+        /// Whether a box in the sheet's texels overlaps this layer.
+        bool Catches(const Extent& onSheet) const;
+    };
+
+    void FitWhole(const Stage& stage, Vec3 eye);
+    /// False when the near layer can stay where it is.
+    bool FitNear(Vec3 eye, bool always);
+    void DrawScenery(const Stage& stage, const Layer& layer);
+    void AddCaster(const Prop& prop, const Layer& layer, SolidBatch& batch, bool onlyWhatFalls);
+    void Draw(const Layer& layer, SolidBatch& batch) const;
+    void Clear(const Layer& layer) const;
+    bool ReserveTiles(const Layer& layer, const Extent& caster);
     void CopyTiles(bool toShelf) const;
 
     gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
-    SolidBatch mBatch;
-    Sheet mMap{kSize};
-    Sheet mShelf{kShelfTilesAcross * kTileSize};
-    /// The map's tiles that lie on the shelf, in its order.
+    /// Things that fall on the whole ground's layer only, and those that fall on both.
+    SolidBatch mBatch, mBothBatch;
+    Sheet mSheet{kSize, kSize + kNearSize};
+    Sheet mShelf{kShelfSize, kShelfSize};
+    Layer mWhole{.Origin = {0, 0}, .Size = kSize};
+    Layer mNear{.Origin = {0, kSize}, .Size = kNearSize};
+    /// The sheet's tiles that lie on the shelf, in its order.
     std::vector<glm::ivec2> mShelved;
     std::size_t mSceneryMark = 0;
     Vec3 mToSun{0};
-    /// From the world to the map's two coordinates and its depth, each from 0 to 1.
-    Mat4 mToMap{1};
-    float mTexelWidth = 0;
+    Mat4 mSlide{1};
 };
 
 } // namespace stillpoint

@@ -11,6 +11,7 @@ SolidBatch::SolidBatch()
                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, PackedFinish)}}) {}
 
 void SolidBatch::Add(const Prop& prop, const Facet& facet) {
+    mUploaded = false;
     if (mVertexCount + facet.VertexCount > mVertices.size()) mVertices.resize(2 * (mVertexCount + facet.VertexCount));
     if (mIndexCount + facet.IndexCount > mIndices.size()) mIndices.resize(2 * (mIndexCount + facet.IndexCount));
 
@@ -42,11 +43,20 @@ void SolidBatch::AddNothing() {
     Add({.Shape = &point}, {.VertexCount = 1, .IndexCount = 3});
 }
 
-void SolidBatch::Flush() {
+void SolidBatch::Draw() {
     if (mIndexCount == 0) return;
-    mStream.Upload(std::as_bytes(std::span(mVertices.data(), mVertexCount)), {mIndices.data(), mIndexCount});
+    if (mUploaded) {
+        mStream.Bind();
+    } else {
+        mStream.Upload(std::as_bytes(std::span(mVertices.data(), mVertexCount)), {mIndices.data(), mIndexCount});
+        mUploaded = true;
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mIndexCount), GL_UNSIGNED_INT, nullptr);
+}
+
+void SolidBatch::Clear() {
     mVertexCount = mIndexCount = 0;
+    mUploaded = false;
 }
 
 } // namespace stillpoint

@@ -16,8 +16,14 @@ public:
     void AddNothing();
 
     std::size_t VertexCount() const { return mVertexCount; }
-    /// Draws what was added with the program in use, and starts afresh.
-    void Flush();
+    /// Draws what was added with the program in use; it can be drawn again.
+    void Draw();
+    void Clear();
+    /// Draws, and starts afresh.
+    void Flush() {
+        Draw();
+        Clear();
+    }
 
 private:
     gl::Stream mStream;
@@ -26,6 +32,7 @@ private:
     std::vector<std::uint32_t> mIndices;
     std::size_t mVertexCount = 0;
     std::size_t mIndexCount = 0;
+    bool mUploaded = false;
 };
 
 } // namespace stillpoint
