@@ -79,6 +79,13 @@ bool ShadowMap::Layer::Catches(const Extent& onSheet) const {
            onSheet.Min.y <= Origin.y + Size;
 }
 
+bool ShadowMap::Layer::Holds(const Extent& onSheet) const {
+    // A surface looks up its shadow a little off itself, along its normal.
+    constexpr float kLeeway = kNearEdge + 16;
+    return onSheet.Min.x >= Origin.x + kLeeway && onSheet.Max.x <= Origin.x + Size - kLeeway &&
+           onSheet.Min.y >= Origin.y + kLeeway && onSheet.Max.y <= Origin.y + Size - kLeeway;
+}
+
 void ShadowMap::Update(const Stage& stage, const View& view) {
     const Vec3 toSun{view.ToSun.x, std::max(view.ToSun.y, kLowestSun), view.ToSun.z};
     const bool wholeRedrawn = stage.SceneryMark != mSceneryMark || toSun != mToSun;
@@ -101,22 +108,25 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || prop.IsScenery || view.DistanceTo(prop.Bounds) > kMovingShadowRange) continue;
         if (!view.Sees(WithShadow(prop.Bounds, toSun))) continue;
-        const bool near = mNear.InUse && mNear.Catches(prop.Bounds.Transformed(mNear.ToTexels));
+        const Extent onNear = prop.Bounds.Transformed(mNear.ToTexels);
+        const bool near = mNear.InUse && mNear.Catches(onNear);
+        // The whole ground's layer is not looked up where the near one is.
+        const bool whole = !near || !mNear.Holds(onNear);
         const std::size_t before = mShelved.size();
-        if (!ReserveTiles(mWhole, prop.Bounds) || (near && !ReserveTiles(mNear, prop.Bounds))) {
+        if ((whole && !ReserveTiles(mWhole, prop.Bounds)) || (near && !ReserveTiles(mNear, prop.Bounds))) {
             mShelved.resize(before);
             continue;
         }
         // What falls on both layers is tested against the finer one's texels.
-        AddCaster(prop, near ? mNear : mWhole, near ? mBothBatch : mBatch, false);
+        AddCaster(prop, near ? mNear : mWhole, !near ? mBatch : whole ? mBothBatch : mNearBatch, false);
     }
     std::ranges::sort(mShelved, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     CopyTiles(true);
     Draw(mWhole, mBatch);
     Draw(mWhole, mBothBatch);
     Draw(mNear, mBothBatch);
-    mBatch.Clear();
-    mBothBatch.Clear();
+    Draw(mNear, mNearBatch);
+    for (SolidBatch* batch : {&mBatch, &mBothBatch, &mNearBatch}) batch->Clear();
 }
 
 void ShadowMap::Rehearse() {
@@ -134,12 +144,11 @@ void ShadowMap::Apply(const gl::Program& program) const {
     program.Set("uShadowLift", 1.2f * mWhole.TexelWidth);
     // Every lookup there, the smoothing's too, falls on the rim's two rows.
     program.Set("uShadowTop", (kSize - 1.5f) * toSheet.y);
-    // The two layers differ only in their scale and shift across the ground. Four texels round the near one's edge
-    // are left to the whole, so that the smoothing's lookups stay inside.
+    // The two layers differ only in their scale and shift across the ground.
     const Vec2 scale = mNear.Scale / mWhole.Scale;
     program.Set("uToNearShadow", Vec4(scale, (mNear.Shift - mWhole.Shift * scale) * toSheet));
-    const Vec2 low = Vec2(mNear.Origin) + float{kRim + 2};
-    const Vec2 high = Vec2(mNear.Origin) + float(mNear.Size - kRim - 2);
+    const Vec2 low = Vec2(mNear.Origin) + float{kNearEdge};
+    const Vec2 high = Vec2(mNear.Origin) + float(mNear.Size - kNearEdge);
     program.Set("uNearShadow", mNear.InUse ? Vec4(low * toSheet, high * toSheet) : Vec4(1, 1, 0, 0));
 }
 

@@ -28,6 +28,9 @@ private:
     static constexpr int kTileSize = 64;
     static constexpr int kShelfTilesAcross = 16;
     static constexpr int kShelfSize = kShelfTilesAcross * kTileSize;
+    /// Texels round the near layer's edge that are left to the whole ground's: its clear rim, and room for the
+    /// smoothing's lookups.
+    static constexpr int kNearEdge = 4;
 
     struct Sheet {
         Sheet(int width, int height);
@@ -52,6 +55,8 @@ private:
         void Cover(const Extent& ground, const Mat4& slide);
         /// Whether a box in the sheet's texels overlaps this layer.
         bool Catches(const Extent& onSheet) const;
+        /// Whether it lies within the part where this layer is looked up, if this is the near one.
+        bool Holds(const Extent& onSheet) const;
     };
 
     void FitWhole(const Stage& stage, Vec3 eye);
@@ -65,8 +70,8 @@ private:
     void CopyTiles(bool toShelf) const;
 
     gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
-    /// Things that fall on the whole ground's layer only, and those that fall on both.
-    SolidBatch mBatch, mBothBatch;
+    /// Things that fall on the whole ground's layer only, on both and on the near one only.
+    SolidBatch mBatch, mBothBatch, mNearBatch;
     Sheet mSheet{kSize, kSize + kNearSize};
     Sheet mShelf{kShelfSize, kShelfSize};
     Layer mWhole{.Origin = {0, 0}, .Size = kSize};
