@@ -44,6 +44,9 @@ protected:
         return box.Add<MeshRenderer>(model.Share());
     }
 
+    /// A box's shadow where it is, and nowhere else, as it moves and once it stops casting one.
+    void ExpectShadowsToFollow();
+
     Vec2 PixelOf(Vec3 point) const { return *mCamera.ToScreen(point, mEngine.Device.Size); }
     Color ColorAt(Vec3 point) const { return Screenshot().At(PixelOf(point)); }
 
@@ -106,6 +109,17 @@ TEST_F(Drawing, SunIsWarmShadeIsCoolAndFarThingsMeltIntoTheSky) {
 }
 
 TEST_F(Drawing, ShadowsFollowWhatCastsThemAndLeaveNoTrace) {
+    ExpectShadowsToFollow();
+}
+
+TEST_F(Drawing, ShadowsFollowWhatCastsThemAndLeaveNoTraceNearTheEyeOnWideGround) {
+    // There the shadows near the eye are drawn finer, apart from those farther off.
+    AddBox({0, -0.5f, 0}, {160, 1, 160}, kGrey).IsScenery = true;
+    mCamera.Owner().SetPosition({0, 2, -4});
+    ExpectShadowsToFollow();
+}
+
+void Drawing::ExpectShadowsToFollow() {
     const Color sunlit = ColorAt({1, 0, 0});
     const auto isShaded = [&](float z) { return !IsNear(ColorAt({1, 0, z}), sunlit); };
     for (const bool isScenery : {false, true}) {
