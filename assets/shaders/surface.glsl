@@ -16,12 +16,12 @@ uniform vec2 uShadowTexel;
 uniform vec4 uToNearShadow; // xy scale, zw shift: from a place in the whole ground's layer to the near one's
 uniform vec4 uNearShadow;   // xy the lowest corner, zw the highest
 uniform float uShadowTop;   // Beyond it lies the near layer; at it, still the whole ground's clear rim.
+uniform sampler2D uLampMap;
+uniform float uLampCeiling; // The height that an alpha of 1 stands for.
 
 vec3 InWholeLayer(vec3 at) {
     return vec3(at.x, min(at.y, uShadowTop), at.z);
 }
-uniform sampler2D uLampMap;
-uniform float uLampCeiling; // The height that an alpha of 1 stands for.
 
 vec3 InFinestLayer(vec3 at) {
     vec2 near = at.xy * uToNearShadow.xy + uToNearShadow.zw;
