@@ -26,6 +26,8 @@ constexpr float kHalvingDistance = 15;
 constexpr float kSidedDistance = 2;
 /// Leaves room for several sounds at once before the mixer's limiter has to act.
 constexpr float kMasterVolume = 0.9f;
+/// The fullest fight plays about 25 sounds at once; one more waits for a voice to come free.
+constexpr ALCint kMostVoices = 64;
 
 /// One playing of one source.
 struct Voice {
@@ -87,13 +89,8 @@ struct SoundDevice::Mixer {
         ALuint& buffer = Buffers[clip];
         if (buffer == 0) {
             alGenBuffers(1, &buffer);
-            // The mixer keeps its own copy, and sixteen bits are as good to the ear at half the memory.
-            std::vector<std::int16_t> samples(clip->Samples.size());
-            std::ranges::transform(clip->Samples, samples.begin(), [](float sample) {
-                return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
-            });
-            alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * 2),
-                         SoundClip::kSampleRate);
+            alBufferData(buffer, AL_FORMAT_MONO16, clip->Samples.data(),
+                         static_cast<ALsizei>(clip->Samples.size() * sizeof(std::int16_t)), SoundClip::kSampleRate);
         }
         return buffer;
     }
@@ -119,6 +116,8 @@ SoundDevice::SoundDevice(Output output) {
     std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     // No effects are used, and every voice would set memory aside for them.
     attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
+    // Every voice that the mixer can have takes its memory at once: the mixer's own 256 would take 8 MB.
+    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, kMostVoices, ALC_STEREO_SOURCES, 0});
     if (output == Output::Loopback) {
         mixer->Device = alcLoopbackOpenDeviceSOFT(nullptr);
         attributes.insert(attributes.end(), {ALC_FREQUENCY, SoundClip::kSampleRate, ALC_FORMAT_CHANNELS_SOFT,

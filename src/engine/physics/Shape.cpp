@@ -7,6 +7,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
+#include <array>
+#include <map>
+#include <mutex>
+
 #include "engine/physics/Bullet.h"
 
 namespace stillpoint {
@@ -16,6 +20,27 @@ namespace {
 constexpr float kEdgeRadius = 0.004f;
 /// Shapes this near count as touching, which ends a sweep that would otherwise close in for ever.
 constexpr float kTouchDistance = 1e-4f;
+/// Sizes of box that are remembered before those no longer in use are forgotten.
+constexpr std::size_t kRememberedBoxes = 256;
+
+/// Working out a box's faces takes far longer than all else in loading a level's boxes, and many are of one size.
+/// Nothing changes a shape once it is made, so bodies share them.
+std::shared_ptr<btBoxShape> BoxOf(Vec3 half) {
+    static std::mutex guard;
+    static std::map<std::array<float, 3>, std::weak_ptr<btBoxShape>> made;
+    const std::lock_guard lock(guard);
+    const std::array key{half.x, half.y, half.z};
+    if (const auto found = made.find(key); found != made.end()) {
+        if (auto box = found->second.lock()) return box;
+    }
+    if (made.size() >= kRememberedBoxes) std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+    // Made apart from its count, so that a box no longer used gives back its memory while its size is remembered.
+    std::shared_ptr<btBoxShape> box(new btBoxShape(ToBullet(half)));
+    box->setMargin(kEdgeRadius);
+    box->initializePolyhedralFeatures();
+    made[key] = box;
+    return box;
+}
 
 } // namespace
 
@@ -37,11 +62,7 @@ bool Bounds::Crosses(Vec3 start, Vec3 motion) const {
 Shape Shape::Of(const Collider::Form& form, Vec3 scale) {
     const Vec3 stretch = glm::abs(scale);
     if (form.IsBox) {
-        const Vec3 half = glm::max(glm::abs(form.Points.front()) * stretch, Vec3(2 * kEdgeRadius));
-        auto box = std::make_shared<btBoxShape>(ToBullet(half));
-        box->setMargin(kEdgeRadius);
-        box->initializePolyhedralFeatures();
-        return {box};
+        return {BoxOf(glm::max(glm::abs(form.Points.front()) * stretch, Vec3(2 * kEdgeRadius)))};
     }
     const float radius = form.Radius * std::max({stretch.x, stretch.y, stretch.z});
     if (form.Points.size() == 1) return {std::make_shared<btSphereShape>(radius)};

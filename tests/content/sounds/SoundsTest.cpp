@@ -75,6 +75,7 @@ protected:
     Sounds() { Register(catalogue); }
 
     const SoundClip& Clip(const std::string& path) { return *catalogue.Load<SoundClip>(path); }
+    std::vector<float> Wave(const std::string& path) { return Clip(path).Wave(); }
 
     Catalogue catalogue;
 };
@@ -84,8 +85,9 @@ TEST_F(Sounds, EveryClipIsItsOwnEvenlyLoudAndFreeOfClippingAndClicks) {
     for (const std::string& path : catalogue.MediaPaths<SoundClip>()) {
         SCOPED_TRACE(path);
         ASSERT_GT(Clip(path).Seconds(), 0.1);
-        const Samples samples = Clip(path).Samples;
-        distinct.insert(Clip(path).Samples);
+        const std::vector<float> wave = Wave(path);
+        const Samples samples = wave;
+        distinct.insert(wave);
 
         EXPECT_GT(Loudest(OnAPhone(samples)), 0.04f);
         EXPECT_LT(Loudest(OnAPhone(samples)), 0.22f);
@@ -101,7 +103,8 @@ TEST_F(Sounds, EveryClipIsItsOwnEvenlyLoudAndFreeOfClippingAndClicks) {
 
 TEST_F(Sounds, LoopsRunOnAcrossTheirSeam) {
     for (const std::string& path : kLoops) {
-        const Samples samples = Clip(path).Samples;
+        const std::vector<float> wave = Wave(path);
+        const Samples samples = wave;
         // A smooth wave goes on nearly in a straight line from one sample to the next.
         const float expected = 2 * samples.back() - samples[samples.size() - 2];
         EXPECT_NEAR(samples.front(), expected, 0.1f * Peak(samples.last(100)) + 0.001f) << path;
@@ -110,7 +113,8 @@ TEST_F(Sounds, LoopsRunOnAcrossTheirSeam) {
 
 TEST_F(Sounds, TheMenuMusicIsLongAndNeverFallsSilent) {
     EXPECT_GT(Clip(kMenuMusic).Seconds(), 20);
-    const Samples samples = Clip(kMenuMusic).Samples;
+    const std::vector<float> wave = Wave(kMenuMusic);
+    const Samples samples = wave;
     const std::size_t window = SampleCount(0.25f);
     for (std::size_t end = samples.size(); end >= window; end -= window) {
         ASSERT_GT(RootMeanSquare(samples.subspan(end - window, window)), 0.005f) << "before " << end / kRate << " s";
@@ -130,7 +134,8 @@ TEST_F(Sounds, WorldSoundsAreHeardOnAPhoneInSlowMotion) {
           "Audio/拳2", "Audio/拳3", "Audio/砍1", "Audio/砍2", "Audio/激光剑", "Audio/扔东西", "Audio/敌人被击碎",
           "Audio/敌人跳跃", "Audio/糖果击败特效 音效", kEnemyFootsteps}) {
         SCOPED_TRACE(path);
-        const Samples samples = Clip(path).Samples;
+        const std::vector<float> wave = Wave(path);
+        const Samples samples = wave;
         // A fifth of a second as slow motion plays it.
         EXPECT_GT(Decibels(Loudest(OnAPhone(samples, kPitch), 0.2f * kPitch)), -22);
         EXPECT_GT(ShareOnAPhone(samples, kPitch), 0.15f) << "Slowed down, it is nearly all rumble";
@@ -154,14 +159,14 @@ TEST_F(Sounds, OnAPhoneEachSoundIsAsLoudAsItsPart) {
         {"Audio/boss被击中", "Audio/砍1", 2},
     };
     for (const auto& [path, beside, least] : kCases) {
-        const float level = Loudest(OnAPhone(Clip(path).Samples));
-        EXPECT_GT(Decibels(level / Loudest(OnAPhone(Clip(beside).Samples))), least) << path << " beside " << beside;
+        const float level = Loudest(OnAPhone(Wave(path)));
+        EXPECT_GT(Decibels(level / Loudest(OnAPhone(Wave(beside)))), least) << path << " beside " << beside;
     }
 }
 
 TEST_F(Sounds, APunchCracksTheMomentItIsThrown) {
     for (const char* path : {"Audio/拳1", "Audio/拳2", "Audio/拳3"}) {
-        EXPECT_LT(Impact(OnAPhone(Clip(path).Samples)), 0.01f) << path;
+        EXPECT_LT(Impact(OnAPhone(Wave(path))), 0.01f) << path;
     }
 }
 

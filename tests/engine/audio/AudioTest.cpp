@@ -19,11 +19,11 @@ constexpr float kSilent = 1e-4f;
 class Audio : public testing::Test {
 protected:
     Audio() {
-        auto tone = std::make_shared<SoundClip>();
-        for (int i = 0; i < SoundClip::kSampleRate; ++i) {
-            tone->Samples.push_back(0.5f * std::sin(2 * kPi * kToneHz * i / SoundClip::kSampleRate));
+        std::vector<float> tone(SoundClip::kSampleRate);
+        for (std::size_t i = 0; i < tone.size(); ++i) {
+            tone[i] = 0.5f * std::sin(2 * kPi * kToneHz * static_cast<float>(i) / SoundClip::kSampleRate);
         }
-        source.Clip = tone;
+        source.Clip = std::make_shared<SoundClip>(SoundClip::FromWave(tone));
     }
 
     float SecondsUntilItEnds() {

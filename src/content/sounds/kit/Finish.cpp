@@ -60,7 +60,7 @@ SoundClip OneShot(Signal signal, Loudness loudness) {
     const float silence = kSilence * signal.Peak();
     while (std::abs(signal.Samples.back()) < silence) signal.Samples.pop_back();
     signal.Samples.shrink_to_fit();
-    return {std::move(signal.Fade(0.001f, 0.03f).Samples)};
+    return SoundClip::FromWave(signal.Fade(0.001f, 0.03f).Samples);
 }
 
 SoundClip Loop(Signal signal, float seconds, Loudness loudness) {
@@ -68,7 +68,7 @@ SoundClip Loop(Signal signal, float seconds, Loudness loudness) {
     for (std::size_t i = length; i < signal.Samples.size(); ++i) signal.Samples[i % length] += signal.Samples[i];
     signal.Samples.resize(length);
     SetLoudness(signal, loudness);
-    return {std::move(signal.Samples)};
+    return SoundClip::FromWave(signal.Samples);
 }
 
 } // namespace stillpoint::sounds
