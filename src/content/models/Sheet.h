@@ -26,18 +26,19 @@ struct Sheet {
         Values.assign(width * height, {});
     }
 
-    /// The corners are (column, row, depth). A triangle that runs anticlockwise faces away and is left out.
-    void Fill(Vec3 a, Vec3 b, Vec3 c, Value value) {
+    /// The corners are (column, row, depth). A triangle that runs anticlockwise faces away and is left out. Only the
+    /// rows from `firstRow` to before `endRow` are filled, so that bands of rows can be filled side by side.
+    void Fill(Vec3 a, Vec3 b, Vec3 c, Value value, int firstRow = 0, int endRow = std::numeric_limits<int>::max()) {
         const auto area = [](Vec3 p, Vec3 q, Vec3 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
         const float whole = area(a, b, c);
         if (whole <= 0) return;
         const Vec3 low = glm::max(glm::min(a, glm::min(b, c)), Vec3(0.5f)) - 0.5f;
         const Vec3 high = glm::min(glm::max(a, glm::max(b, c)) - 0.5f, Vec3(Width - 1, Height - 1, 0));
-        if (low.x > high.x) return;
+        if (low.x > high.x || high.y < firstRow || low.y >= endRow) return;
         const Vec3 depths(a.z, b.z, c.z);
         const Vec3 perColumn = Vec3(b.y - c.y, c.y - a.y, a.y - b.y) / whole;
         const float slope = glm::dot(perColumn, depths);
-        for (int y = static_cast<int>(std::ceil(low.y)); y <= high.y; ++y) {
+        for (int y = std::max(static_cast<int>(std::ceil(low.y)), firstRow); y <= high.y && y < endRow; ++y) {
             // Most triangles are long slivers, so each row is cut down to where no corner's share is negative.
             const Vec3 start(low.x + 0.5f, y + 0.5f, 0);
             const Vec3 shares = Vec3(area(b, c, start), area(c, a, start), area(a, b, start)) / whole;

@@ -11,7 +11,7 @@ using Piece = Diorama::Piece;
 /// Of the angle at which the model is looked down on.
 constexpr float kSine = 0.66f, kCosine = 0.7513f;
 constexpr Vec3 kToSun{-0.55f, 0.7f, -0.456f};
-/// The threads that share the colouring.
+/// The threads that share the filling in and the colouring.
 constexpr int kWorkers = 4;
 
 constexpr Vec3 kDayShade{0.64f, 0.67f, 0.8f}, kSunlight{0.58f, 0.48f, 0.24f};
@@ -27,9 +27,17 @@ Mat4 MatrixOf(const std::function<Vec3(Vec3)>& project) {
     return {axis(kRight), axis(kUp), axis(kForward), Vec4(origin, 1)};
 }
 
-/// Fills the piece's triangles in where `projection` takes them. `value` is asked for those that may show.
+template <class Value>
+struct Triangle {
+    Vec3 A, B, C;
+    Value Of;
+};
+
+/// The piece's triangles where `projection` takes them, that face the eye and fall on the sheet. `value` is asked for
+/// each of them, in order.
 template <class Value, class ValueOf>
-void DrawPiece(Sheet<Value>& sheet, const Piece& piece, const Mat4& projection, ValueOf value) {
+void AddTriangles(std::vector<Triangle<Value>>& triangles, const Sheet<Value>& sheet, const Piece& piece,
+                  const Mat4& projection, ValueOf value) {
     const auto misses = [&](Vec3 low, Vec3 high) {
         return high.x < 0 || high.y < 0 || low.x > sheet.Width || low.y > sheet.Height;
     };
@@ -41,8 +49,24 @@ void DrawPiece(Sheet<Value>& sheet, const Piece& piece, const Mat4& projection, 
     for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
         const Vec3 a = corners[mesh.Indices[i]], b = corners[mesh.Indices[i + 1]], c = corners[mesh.Indices[i + 2]];
         if (Cross(b - a, c - a).z <= 0 || misses(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)))) continue;
-        sheet.Fill(a, b, c, value(mesh.Vertices[mesh.Indices[i]]));
+        triangles.push_back({a, b, c, value(mesh.Vertices[mesh.Indices[i]])});
     }
+}
+
+/// Each band of rows takes every triangle in the same order, so the sheet comes out as if filled by one thread.
+template <class Value>
+void FillInBands(Sheet<Value>& sheet, const std::vector<Triangle<Value>>& triangles) {
+    const auto fillBand = [&](int band) {
+        const int first = sheet.Height * band / kWorkers;
+        const int end = sheet.Height * (band + 1) / kWorkers;
+        for (const Triangle<Value>& triangle : triangles) {
+            sheet.Fill(triangle.A, triangle.B, triangle.C, triangle.Of, first, end);
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < kWorkers; ++band) others.push_back(std::async(std::launch::async, fillBand, band));
+    fillBand(0);
+    for (std::future<void>& other : others) other.get();
 }
 
 /// The model as the sun sees it, laid out on the ground.
@@ -58,9 +82,12 @@ public:
         const Vec2 size = Vec2(reach.Size()) + 2 * kRim + 1.0f;
         mSheet.Clear(static_cast<int>(size.x), static_cast<int>(size.y));
         const Mat4 projection = MatrixOf([this](Vec3 point) { return Project(point); });
+        std::vector<Triangle<char>> triangles;
         for (const Piece& piece : pieces) {
-            if (piece.CastsShadow) DrawPiece(mSheet, piece, projection, [](const Vertex&) { return '\0'; });
+            if (piece.CastsShadow)
+                AddTriangles(triangles, mSheet, piece, projection, [](const Vertex&) { return '\0'; });
         }
+        FillInBands(mSheet, triangles);
     }
 
     /// How much of the sun reaches a point, from 0 to 1.
@@ -144,12 +171,14 @@ public:
         mSheet.Clear(2 * width, 2 * height);
         const Mat4 projection = MatrixOf(
             [this](Vec3 point) { return Vec3((Diorama::PlaceOf(point) - mCorner) * 2.0f / mPixelSize, -point.y); });
+        std::vector<Triangle<int>> triangles;
         for (const Piece& piece : pieces) {
-            DrawPiece(mSheet, piece, projection, [&](const Vertex& vertex) {
+            AddTriangles(triangles, mSheet, piece, projection, [&](const Vertex& vertex) {
                 mFacets.push_back(FacetOf(vertex, piece.Pose));
                 return static_cast<int>(mFacets.size()) - 1;
             });
         }
+        FillInBands(mSheet, triangles);
     }
 
     Vec2 PlaceOfPixel(int x, int y) const { return mCorner + (Vec2(x, y) + 0.5f) * mPixelSize; }
