@@ -40,6 +40,7 @@ void Renderer::Draw() {
         malloc_trim(0);
     }
     if (camera) mPainters->World.Draw(*camera);
+    if (!camera) mPainters->World.Rest();
     // The very first frame is not to be kept waiting.
     if (!camera && mHasDrawn) mPainters->World.Rehearse();
     mHasDrawn = true;

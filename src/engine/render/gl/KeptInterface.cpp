@@ -28,4 +28,12 @@ void KeptInterface::Draw(DrawList list, const Mat4& toClip) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void KeptInterface::Forget() {
+    mChanges.Forget();
+    if (!std::exchange(mHasBuffer, false)) return;
+    // Without the changes, the next page is drawn whole, into a picture made anew.
+    glBindRenderbuffer(GL_RENDERBUFFER, mColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
+}
+
 } // namespace stillpoint

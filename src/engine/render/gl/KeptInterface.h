@@ -12,8 +12,8 @@ public:
     KeptInterface(glm::ivec2 size, UiPainter& ui) : mSize(size), mUi(ui) {}
 
     void Draw(DrawList list, const Mat4& toClip);
-    /// Call it while the window shows a world, so that the pictures of the last page can be freed.
-    void Forget() { mChanges.Forget(); }
+    /// Call it while the window shows a world, so that the pictures of the last page, and the kept picture, are freed.
+    void Forget();
 
 private:
     glm::ivec2 mSize;

@@ -14,6 +14,8 @@ namespace stillpoint {
 namespace {
 
 constexpr int kSamples = 4;
+/// The driver makes its programs for a kind of buffer, not for its size, so the rehearsal needs only small ones.
+constexpr glm::ivec2 kRehearsalSize{16, 16};
 
 } // namespace
 
@@ -30,7 +32,7 @@ void WorldPainter::Draw(const Camera& camera) {
     std::future<void> looking = std::async(std::launch::async, [&] { mSight.Look(mStage, view); });
 
     // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
-    BindTarget();
+    BindTarget(mSize);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -40,7 +42,7 @@ void WorldPainter::Draw(const Camera& camera) {
     mSolids.Prepare(mStage, view);
     glFlush();
 
-    BindTarget();
+    BindTarget(mSize);
     looking.get();
     mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
@@ -54,7 +56,7 @@ void WorldPainter::Draw(const Camera& camera) {
 
 void WorldPainter::Rehearse() {
     if (mRehearsal.empty()) return;
-    BindTarget();
+    BindTarget(kRehearsalSize);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     mRehearsal.front()();
@@ -92,18 +94,23 @@ void WorldPainter::PlanRehearsal() {
     mRehearsal.push_back(glReleaseShaderCompiler);
 }
 
-// Its buffers are slow to make, so the game's very first frame goes without them.
-void WorldPainter::BindTarget() {
+// A level's first frame waits for them to be made: a driver clears their memory, 30 MB, as it sets it aside.
+void WorldPainter::BindTarget(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, mTarget);
-    glViewport(0, 0, mSize.x, mSize.y);
-    if (std::exchange(mHasBuffers, true)) return;
+    glViewport(0, 0, size.x, size.y);
+    if (std::exchange(mBufferSize, size) == size) return;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, mSize.x, mSize.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void WorldPainter::Rest() {
+    if (mBufferSize == glm::ivec2(0) || (mBufferSize == kRehearsalSize && !mRehearsal.empty())) return;
+    BindTarget({0, 0});
 }
 
 // The sky comes after the solids, at the farthest depth, so that only the samples that they leave are shaded.
@@ -149,7 +156,8 @@ void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
 void WorldPainter::CopyToWindow() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mTarget);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const glm::ivec2 size = mBufferSize;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace stillpoint

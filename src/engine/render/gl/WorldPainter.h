@@ -18,13 +18,16 @@ public:
     void CopyToWindow() const;
     /// Uses a frame without a camera to get ready for the first level, a little at a time.
     void Rehearse();
+    /// For a frame without a camera: the menus have no use for the picture's buffers.
+    void Rest();
     void ForgetUnused() { mStage.ForgetUnused(); }
 
 private:
     /// What is drawn besides the solid things.
     enum class Layer { Dome, SkyBodies, OutlineMask, OutlineStrokes, SeeThrough };
 
-    void BindTarget();
+    /// Gives the buffers this size if they have another.
+    void BindTarget(glm::ivec2 size);
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
     void DrawLayer(Layer layer, const SoftShapes& shapes);
@@ -38,7 +41,7 @@ private:
     gl::Renderbuffer mColor;
     gl::Renderbuffer mDepth;
     gl::Framebuffer mTarget;
-    bool mHasBuffers = false;
+    glm::ivec2 mBufferSize{0};
     Stage mStage;
     Sight mSight;
     SolidPainter mSolids;
