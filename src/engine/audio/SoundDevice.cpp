@@ -26,8 +26,6 @@ constexpr float kHalvingDistance = 15;
 constexpr float kSidedDistance = 2;
 /// Leaves room for several sounds at once before the mixer's limiter has to act.
 constexpr float kMasterVolume = 0.9f;
-/// The fullest fight plays about 25 sounds at once; one more waits for a voice to come free.
-constexpr ALCint kMostVoices = 64;
 
 /// One playing of one source.
 struct Voice {
@@ -116,8 +114,6 @@ SoundDevice::SoundDevice(Output output) {
     std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     // No effects are used, and every voice would set memory aside for them.
     attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
-    // Every voice that the mixer can have takes its memory at once: the mixer's own 256 would take 8 MB.
-    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, kMostVoices, ALC_STEREO_SOURCES, 0});
     if (output == Output::Loopback) {
         mixer->Device = alcLoopbackOpenDeviceSOFT(nullptr);
         attributes.insert(attributes.end(), {ALC_FREQUENCY, SoundClip::kSampleRate, ALC_FORMAT_CHANNELS_SOFT,

@@ -31,8 +31,8 @@ public:
         const int height = static_cast<int>(ink.rows) + 2 * kGutter;
         MakeRoom(width, height);
         for (int y = 0; y < static_cast<int>(ink.rows); ++y) {
-            std::uint8_t* row = &mPage->Pixels[((mY + kGutter + y) * kPageSize + mX + kGutter) * 4];
-            for (unsigned x = 0; x < ink.width; ++x) std::memset(row + x * 4, ink.buffer[y * ink.pitch + x], 4);
+            std::memcpy(&mPage->Pixels[(mY + kGutter + y) * kPageSize + mX + kGutter], &ink.buffer[y * ink.pitch],
+                        ink.width);
         }
         ++mPage->Version;
         constexpr float kTexel = 1.0f / kPageSize;
@@ -49,7 +49,11 @@ private:
             mX = mRowHeight = 0;
         }
         if (mPage && mY + height <= kPageSize) return;
-        mPage = std::make_shared<Bitmap>(kPageSize, kPageSize, std::vector<std::uint8_t>(kPageSize * kPageSize * 4));
+        // Glyphs are white, so a byte a pixel is enough.
+        mPage = std::make_shared<Bitmap>(Bitmap{.Width = kPageSize,
+                                                .Height = kPageSize,
+                                                .Pixels = std::vector<std::uint8_t>(kPageSize * kPageSize),
+                                                .BytesPerPixel = 1});
         mX = mY = mRowHeight = 0;
     }
 

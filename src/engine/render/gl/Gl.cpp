@@ -68,6 +68,16 @@ void Texture::SetPixels(int width, int height, const std::uint8_t* rgba) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void Texture::SetCoverage(int width, int height, const std::uint8_t* coverage) const {
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
 Program::Program(Files vertexFiles, Files fragmentFiles, const std::string& defines) : mName(glCreateProgram()) {
     const GLuint shaders[] = {AttachShader(mName, GL_VERTEX_SHADER, vertexFiles, defines),
                               AttachShader(mName, GL_FRAGMENT_SHADER, fragmentFiles, defines)};

@@ -38,6 +38,8 @@ public:
 
     void Bind(int unit = 0) const;
     void SetPixels(int width, int height, const std::uint8_t* rgba) const;
+    /// One byte a pixel, which is read as white premultiplied by it.
+    void SetCoverage(int width, int height, const std::uint8_t* coverage) const;
 };
 
 class Program {

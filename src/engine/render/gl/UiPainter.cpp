@@ -11,9 +11,14 @@ UiPainter::UiPainter()
 void UiPainter::Copy::Refresh(const Bitmap& bitmap) {
     if (Version == bitmap.Version) return;
     Version = bitmap.Version;
-    Pixels.SetPixels(bitmap.Width, bitmap.Height, bitmap.Pixels.data());
+    if (bitmap.BytesPerPixel == 1) {
+        Pixels.SetCoverage(bitmap.Width, bitmap.Height, bitmap.Pixels.data());
+    } else {
+        Pixels.SetPixels(bitmap.Width, bitmap.Height, bitmap.Pixels.data());
+    }
+    const auto step = static_cast<std::size_t>(bitmap.BytesPerPixel);
     IsOpaque = true;
-    for (std::size_t i = 3; i < bitmap.Pixels.size() && IsOpaque; i += 4) IsOpaque = bitmap.Pixels[i] == 255;
+    for (std::size_t i = step - 1; i < bitmap.Pixels.size() && IsOpaque; i += step) IsOpaque = bitmap.Pixels[i] == 255;
 }
 
 namespace {
