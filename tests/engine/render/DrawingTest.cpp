@@ -64,6 +64,18 @@ protected:
     Environment& mAir = Scene::Get().Create("Air").Add<Environment>();
 };
 
+// A page without a world gives up the world's buffers, and the world's next frame makes them anew.
+TEST_F(Drawing, AWorldLooksTheSameAfterAPageWithoutIt) {
+    AddBox({0, 0.5f, 0}, Vec3(1), kRed);
+    const Screenshot before;
+    mCamera.SetEnabled(false);
+    const Screenshot page;
+    mCamera.SetEnabled(true);
+    const Screenshot after;
+    EXPECT_FALSE(page.Pixels.Pixels == before.Pixels.Pixels);
+    EXPECT_TRUE(after.Pixels.Pixels == before.Pixels.Pixels);
+}
+
 TEST_F(Drawing, WhatIsSeenThroughAChinkOrRoundAnEdgeIsNotLeftOut) {
     for (int x = -20; x <= 20; ++x) AddBox({x * 0.25f, 2, 3}, Vec3(0.2f), Glowing(kRed));
     // The eye is at x = 0, so that the chink between these walls, two pixels wide, shows the middle box.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +50,12 @@ TEST_F(InterfaceDrawing, WhatIsDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         [&] { mSquares[0]->Tint = Rgb(0xff0000); },
         [&] {
             Add(Centered({150, 80}, Vec2(30)), Rgb(0x20ff20, 0.5f));
+        },
+        // A world in between, which gives up the kept picture.
+        [&] {
+            Camera& camera = Scene::Get().Create("Camera").Add<Camera>();
+            const Screenshot world;
+            camera.SetEnabled(false);
         },
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {
