@@ -72,20 +72,26 @@ void WorldPainter::PlanRehearsal() {
             DrawLayer(layer, {nothing});
         });
     }
-    // A texture is sampled by other code along a side that is a power of two, and an opaque one without blending.
+    // A texture is sampled by other code along a side that is a power of two, an opaque one without blending, and
+    // a font's glyphs, of a byte a pixel, by other code again.
+    std::vector<std::shared_ptr<const Bitmap>> bitmaps;
     for (const std::uint8_t alpha : {0, 255}) {
         for (const glm::ivec2& size : {glm::ivec2(2, 2), {2, 3}, {3, 2}, {3, 3}}) {
-            const auto bitmap =
-                std::make_shared<const Bitmap>(size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4, alpha));
-            const DrawList list{nothing, {{.Texture = bitmap, .VertexCount = 3}}};
-            mRehearsal.push_back([this, list] {
-                glDepthMask(GL_FALSE);
-                mUi.Draw(list, Mat4(1));
-                glBindFramebuffer(GL_FRAMEBUFFER, 0);
-                glDisable(GL_DEPTH_TEST);
-                mUi.Draw(list, Mat4(1));
-            });
+            bitmaps.push_back(
+                std::make_shared<const Bitmap>(size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4, alpha)));
         }
+    }
+    bitmaps.push_back(std::make_shared<const Bitmap>(
+        Bitmap{.Width = 2, .Height = 2, .Pixels = std::vector<std::uint8_t>(4), .BytesPerPixel = 1}));
+    for (const std::shared_ptr<const Bitmap>& bitmap : bitmaps) {
+        const DrawList list{nothing, {{.Texture = bitmap, .VertexCount = 3}}};
+        mRehearsal.push_back([this, list] {
+            glDepthMask(GL_FALSE);
+            mUi.Draw(list, Mat4(1));
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDisable(GL_DEPTH_TEST);
+            mUi.Draw(list, Mat4(1));
+        });
     }
     mRehearsal.push_back([this] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
