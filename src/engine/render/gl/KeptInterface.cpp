@@ -12,14 +12,9 @@ void KeptInterface::Draw(DrawList list, const Mat4& toClip) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColor);
     }
     glViewport(0, 0, mSize.x, mSize.y);
-    const std::vector<Rect> parts = mChanges.Update(std::move(list), mSize);
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& part : parts) {
-        glScissor(static_cast<GLint>(part.X), static_cast<GLint>(part.Y), static_cast<GLsizei>(part.Width),
-                  static_cast<GLsizei>(part.Height));
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    std::vector<Rect> parts = mChanges.Update(std::move(list), mSize);
+    // A part may reach past the edge, where the pictures that hide it end.
+    for (Rect& part : parts) part = part.Overlap({0, 0, float(mSize.x), float(mSize.y)});
     mUi.DrawWithin(mChanges.Last(), toClip, parts);
 
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mTarget);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/UiPainter.h"
 
+#include <bit>
+
 namespace stillpoint {
 
 UiPainter::UiPainter()
@@ -32,6 +34,67 @@ Rect BoundsOf(const DrawList& list, const UiBatch& batch) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// The rectangle that two triangles fill, if they do.
+std::optional<Rect> UprightQuad(std::span<const UiVertex, 6> corners) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const UiVertex& corner : corners) {
+        low = glm::min(low, Vec2(corner.Position));
+        high = glm::max(high, Vec2(corner.Position));
+    }
+    // Each triangle's corners as bits, one for each corner of the rectangle: 1 at its right, 2 at its top.
+    std::array<int, 2> triangles{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 at(corners[i].Position);
+        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return {};
+        triangles[i / 3] |= 1 << (int(at.x == high.x) + 2 * int(at.y == high.y));
+    }
+    // Three corners each, meeting along a diagonal: the lower left and upper right, or the other two.
+    const int shared = triangles[0] & triangles[1];
+    if (std::popcount(unsigned(triangles[0])) != 3 || std::popcount(unsigned(triangles[1])) != 3 ||
+        (shared != 0b1001 && shared != 0b0110)) {
+        return {};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Whether the pieces leave nothing of `part` bare. Cut along all their edges, each cell lies wholly in a piece or
+/// wholly outside all of them.
+bool AreCovering(std::span<const Rect> pieces, const Rect& part) {
+    std::vector<float> xs{part.X, part.Max().x}, ys{part.Y, part.Max().y};
+    for (const Rect& piece : pieces) {
+        for (const float x : {piece.X, piece.Max().x}) xs.push_back(std::clamp(x, part.X, part.Max().x));
+        for (const float y : {piece.Y, piece.Max().y}) ys.push_back(std::clamp(y, part.Y, part.Max().y));
+    }
+    for (std::vector<float>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        for (std::size_t j = 1; j < ys.size(); ++j) {
+            const Vec2 middle((xs[i - 1] + xs[i]) / 2, (ys[j - 1] + ys[j]) / 2);
+            const auto holds = [&](const Rect& piece) {
+                return glm::all(glm::greaterThan(middle, piece.Min())) && glm::all(glm::lessThan(middle, piece.Max()));
+            };
+            if (std::ranges::none_of(pieces, holds)) return false;
+        }
+    }
+    return true;
+}
+
+/// Where a scissor lets pixels through.
+Rect InWholePixels(const Rect& scissor) {
+    const Vec2 corner = glm::round(scissor.Min());
+    const Vec2 size = glm::max(glm::round(scissor.Max()) - corner, 0.0f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void ClearWithin(const Rect& part) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(part.X), GLint(part.Y), GLsizei(part.Width), GLsizei(part.Height));
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 bool IsUnfaded(const DrawList& list, const UiBatch& batch) {
     return std::all_of(list.Vertices.begin() + batch.FirstVertex,
                        list.Vertices.begin() + batch.FirstVertex + batch.VertexCount,
@@ -57,10 +120,9 @@ void UiPainter::DrawBatch(const DrawList& list, const UiBatch& batch, const std:
         glEnable(GL_BLEND);
     }
     if (scissor) {
-        const glm::ivec2 corner(glm::round(scissor->Min()));
-        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(scissor->Max())) - corner, 0);
+        const Rect pixels = InWholePixels(*scissor);
         glEnable(GL_SCISSOR_TEST);
-        glScissor(corner.x, corner.y, size.x, size.y);
+        glScissor(GLint(pixels.X), GLint(pixels.Y), GLsizei(pixels.Width), GLsizei(pixels.Height));
     }
     glDrawArrays(GL_TRIANGLES, batch.FirstVertex, batch.VertexCount);
     glDisable(GL_SCISSOR_TEST);
@@ -73,13 +135,48 @@ void UiPainter::Draw(const DrawList& list, const Mat4& toClip) {
     glDisable(GL_BLEND);
 }
 
+std::vector<Rect> UiPainter::OpaqueAreas(const DrawList& list, const UiBatch& batch) {
+    constexpr int kQuad = 6;
+    if (batch.VertexCount % kQuad != 0 || !mTextures.Of(batch.Texture).IsOpaque || !IsUnfaded(list, batch)) return {};
+    std::vector<Rect> areas;
+    for (int first = batch.FirstVertex; first < batch.FirstVertex + batch.VertexCount; first += kQuad) {
+        const std::optional<Rect> quad = UprightQuad(std::span<const UiVertex, kQuad>(&list.Vertices[first], kQuad));
+        if (!quad) return {};
+        areas.push_back(batch.Scissor ? quad->Overlap(InWholePixels(*batch.Scissor)) : *quad);
+    }
+    return areas;
+}
+
 void UiPainter::DrawWithin(const DrawList& list, const Mat4& toClip, std::span<const Rect> parts) {
-    if (list.Vertices.empty() || parts.empty()) return;
+    if (list.Vertices.empty()) {
+        for (const Rect& part : parts) ClearWithin(part);
+        return;
+    }
+    if (parts.empty()) return;
     Begin(list, toClip);
     std::vector<Rect> bounds;
-    for (const UiBatch& batch : list.Batches) bounds.push_back(BoundsOf(list, batch));
+    std::vector<std::vector<Rect>> opaque;
+    for (const UiBatch& batch : list.Batches) {
+        bounds.push_back(BoundsOf(list, batch));
+        opaque.push_back(OpaqueAreas(list, batch));
+    }
     for (const Rect& part : parts) {
-        for (std::size_t i = 0; i < list.Batches.size(); ++i) {
+        // Nothing that the opaque pictures above it hide is drawn, and where they cover the part, nothing is cleared.
+        std::vector<Rect> cover;
+        std::size_t first = list.Batches.size();
+        for (; first > 0; --first) {
+            const std::size_t before = cover.size();
+            for (const Rect& area : opaque[first - 1]) {
+                if (!area.Overlap(part).IsEmpty()) cover.push_back(area);
+            }
+            if (cover.size() > before && AreCovering(cover, part)) break;
+        }
+        if (first == 0) {
+            ClearWithin(part);
+        } else {
+            --first;
+        }
+        for (std::size_t i = first; i < list.Batches.size(); ++i) {
             const UiBatch& batch = list.Batches[i];
             const Rect within = batch.Scissor ? part.Overlap(*batch.Scissor) : part;
             // Half a pixel to spare, since a triangle fills the pixels whose middles it covers.

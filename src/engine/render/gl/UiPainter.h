@@ -15,7 +15,8 @@ public:
     UiPainter();
 
     void Draw(const DrawList& list, const Mat4& toClip);
-    /// Draws only within these parts of the target, in pixels from its lower-left corner.
+    /// Draws only within these parts of the target, in whole pixels from its lower-left corner, each of them cleared
+    /// first unless a picture hides the whole of it.
     void DrawWithin(const DrawList& list, const Mat4& toClip, std::span<const Rect> parts);
     /// Draws untextured triangles with the program in use.
     void DrawPlain(const std::vector<UiVertex>& vertices);
@@ -38,6 +39,9 @@ private:
     /// Readies the textures of all the batches, drawn or not, so that none is forgotten while it is on show.
     void Begin(const DrawList& list, const Mat4& toClip);
     void DrawBatch(const DrawList& list, const UiBatch& batch, const std::optional<Rect>& scissor);
+    /// Where the batch hides all that lies beneath it: nowhere, unless it draws only upright rectangles of an opaque
+    /// picture.
+    std::vector<Rect> OpaqueAreas(const DrawList& list, const UiBatch& batch);
 
     gl::Program mProgram;
     gl::Stream mStream;
