@@ -18,21 +18,14 @@ void SolidPainter::Prepare(const Stage& stage, const View& view) {
 
 // The arms go first: nothing of the world comes before them, so the world's pixels behind them fail the depth test
 // before they are shaded. Then the world's large facets, which are few, so that the driver can fill them while the
-// many small ones are prepared. The first draw that reads the shadow map waits for the driver to finish it, so all
-// that comes before the small facets is gathered first, which leaves the driver that time.
+// many small ones are prepared.
 void SolidPainter::Draw(const Sight& sight, const View& view) {
-    auto& [armsLarge, armsSmall, world] = mBatches;
-    Gather(armsLarge, sight.FirstPerson, false, view, kFirstPersonLightReach);
-    Gather(armsSmall, sight.FirstPerson, true, view, kFirstPersonLightReach);
-    Gather(world, sight.World, false, view, 1);
     glDepthRangef(0, kFirstPersonDepth);
-    Flush(armsLarge, view, kFirstPersonLightReach);
-    Flush(armsSmall, view, kFirstPersonLightReach);
+    for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
     glDepthRangef(kFirstPersonDepth, 1);
-    Flush(world, view, 1);
+    DrawFacets(sight.World, false, view, 1);
     glFlush();
-    Gather(world, sight.World, true, view, 1);
-    Flush(world, view, 1);
+    DrawFacets(sight.World, true, view, 1);
 }
 
 SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) const {
@@ -55,11 +48,13 @@ bool SolidPainter::IsLampLit(const Sighting& sighting, const View& view, float l
     return mLamps.Reaches(litAt);
 }
 
-void SolidPainter::Gather(Batches& batches, const std::vector<Sighting>& sightings, bool small, const View& view,
-                          float lightReach) const {
+void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach) {
     for (const Sighting& sighting : sightings) {
         if (sighting.IsSmall != small) continue;
-        batches[IsLampLit(sighting, view, lightReach)][WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
+        mBatches[IsLampLit(sighting, view, lightReach)][WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
+    }
+    for (const bool withLamps : {false, true}) {
+        for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), withLamps, view, lightReach);
     }
 }
 
@@ -69,8 +64,8 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
         for (int way = 0; way < WayCount; ++way) {
             rehearsal.push_back([this, way, withLamps] {
                 UseProgram(static_cast<Way>(way), withLamps);
-                mBatches[0][withLamps][way].AddNothing();
-                mBatches[0][withLamps][way].Flush();
+                mBatches[withLamps][way].AddNothing();
+                mBatches[withLamps][way].Flush();
             });
         }
     }
@@ -90,22 +85,18 @@ const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
     return program;
 }
 
-void SolidPainter::Flush(Batches& batches, const View& view, float lightReach) {
-    for (const bool withLamps : {false, true}) {
-        for (int way = 0; way < WayCount; ++way) {
-            SolidBatch& batch = batches[withLamps][way];
-            if (batch.VertexCount() == 0) continue;
-            const gl::Program& program = UseProgram(static_cast<Way>(way), withLamps);
-            view.Apply(program);
-            program.Set("uEye", view.Eye);
-            program.Set("uToSun", view.ToSun);
-            program.Set("uSunlight", Linear(view.Air.Sunlight));
-            program.Set("uSkyLight", Linear(view.Air.SkyLight));
-            program.Set("uGroundLight", Linear(view.Air.GroundLight));
-            program.Set("uReach", lightReach);
-            batch.Flush();
-        }
-    }
+void SolidPainter::Flush(Way way, bool withLamps, const View& view, float lightReach) {
+    SolidBatch& batch = mBatches[withLamps][way];
+    if (batch.VertexCount() == 0) return;
+    const gl::Program& program = UseProgram(way, withLamps);
+    view.Apply(program);
+    program.Set("uEye", view.Eye);
+    program.Set("uToSun", view.ToSun);
+    program.Set("uSunlight", Linear(view.Air.Sunlight));
+    program.Set("uSkyLight", Linear(view.Air.SkyLight));
+    program.Set("uGroundLight", Linear(view.Air.GroundLight));
+    program.Set("uReach", lightReach);
+    batch.Flush();
 }
 
 } // namespace stillpoint

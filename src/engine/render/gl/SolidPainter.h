@@ -21,20 +21,16 @@ public:
 private:
     enum Way { Sunless, Sunlit, SunlitFar, SunlitTile, PerCorner, PerCornerTile, WayCount };
 
-    /// Without and with the lamps' light.
-    using Batches = std::array<std::array<SolidBatch, WayCount>, 2>;
-
     Way WayOf(const Sighting& sighting, const View& view) const;
     bool IsLampLit(const Sighting& sighting, const View& view, float lightReach) const;
-    void Gather(Batches& batches, const std::vector<Sighting>& sightings, bool small, const View& view,
-                float lightReach) const;
-    void Flush(Batches& batches, const View& view, float lightReach);
+    void DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
+    void Flush(Way way, bool withLamps, const View& view, float lightReach);
 
     ShadowMap mShadows;
     LampMap mLamps;
-    /// The arms' large and small facets and the world's large ones, or later the world's small ones.
-    std::array<Batches, 3> mBatches;
+    /// Without and with the lamps' light.
+    std::array<std::array<SolidBatch, WayCount>, 2> mBatches;
     /// By their defines; each is compiled when it is first needed.
     std::map<std::string, gl::Program> mPrograms;
 };

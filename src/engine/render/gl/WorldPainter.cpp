@@ -31,14 +31,11 @@ void WorldPainter::Draw(const Camera& camera) {
     mStage.Gather();
     std::future<void> looking = std::async(std::launch::async, [&] { mSight.Look(mStage, view); });
 
-    // Each flush sets the driver's threads to work, which would otherwise be idle while the shadows are handed over.
-    // The sky is drawn whole beneath everything then, for that is time that the driver has to spare.
+    // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     BindTarget(mSize);
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    DrawSky(view);
-    glEnable(GL_DEPTH_TEST);
     glFlush();
 
     glDepthRangef(0, 1);
@@ -49,6 +46,7 @@ void WorldPainter::Draw(const Camera& camera) {
     looking.get();
     mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
+    DrawSky(view);
     glDepthRangef(kFirstPersonDepth, 1);
     DrawOutlines(view);
     DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
@@ -70,11 +68,8 @@ void WorldPainter::PlanRehearsal() {
     const std::vector<UiVertex> nothing(3);
     for (const Layer layer : {Layer::Dome, Layer::SkyBodies, Layer::OutlineMask, Layer::OutlineStrokes}) {
         mRehearsal.push_back([this, layer, nothing] {
-            const bool isSky = layer == Layer::Dome || layer == Layer::SkyBodies;
-            if (isSky) glDisable(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);
             DrawLayer(layer, {nothing});
-            glEnable(GL_DEPTH_TEST);
         });
     }
     // A texture is sampled by other code along a side that is a power of two, an opaque one without blending, and
@@ -124,7 +119,9 @@ void WorldPainter::Rest() {
     BindTarget({0, 0});
 }
 
+// The sky comes after the solids, at the farthest depth, so that only the samples that they leave are shaded.
 void WorldPainter::DrawSky(const View& view) {
+    glDepthRangef(1, 1);
     const Sky sky(view);
     mSoft.Use();
     view.Apply(mSoft);
