@@ -161,7 +161,8 @@ void UiPainter::DrawWithin(const DrawList& list, const Mat4& toClip, std::span<c
         opaque.push_back(OpaqueAreas(list, batch));
     }
     for (const Rect& part : parts) {
-        // Nothing that the opaque pictures above it hide is drawn, and where they cover the part, nothing is cleared.
+        // From the lowest of the opaque pictures that cover the part between them: what lies beneath would not show,
+        // nor would the clear.
         std::vector<Rect> cover;
         std::size_t first = list.Batches.size();
         for (; first > 0; --first) {

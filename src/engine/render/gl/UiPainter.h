@@ -16,7 +16,7 @@ public:
 
     void Draw(const DrawList& list, const Mat4& toClip);
     /// Draws only within these parts of the target, in whole pixels from its lower-left corner, each of them cleared
-    /// first unless a picture hides the whole of it.
+    /// first unless opaque pictures cover the whole of it.
     void DrawWithin(const DrawList& list, const Mat4& toClip, std::span<const Rect> parts);
     /// Draws untextured triangles with the program in use.
     void DrawPlain(const std::vector<UiVertex>& vertices);
