@@ -14,8 +14,10 @@ namespace stillpoint {
 namespace {
 
 constexpr int kSamples = 4;
-/// The driver makes its programs for a kind of buffer, not for its size, so the rehearsal needs only small ones.
-constexpr glm::ivec2 kRehearsalSize{16, 16};
+/// The driver makes its programs for a kind of buffer, not for its size, so the rehearsal needs only small ones. Yet
+/// the copy to the window reads the buffer as a texture, whose program differs when its sides are powers of two: with
+/// 16 by 16 the first level's first frame waited 50 ms for the copy's own.
+constexpr glm::ivec2 kRehearsalSize{18, 14};
 
 } // namespace
 
