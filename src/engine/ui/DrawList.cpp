@@ -49,7 +49,7 @@ void PaintTree(const Object& object, const Widget* widget, Brush brush) {
     }
 }
 
-DrawList Build(bool inWorld) {
+DrawList Gather(bool inWorld) {
     DrawList list;
     for (const Canvas* canvas : CanvasesInOrder()) {
         if (canvas->InWorld != inWorld) continue;
@@ -60,6 +60,16 @@ DrawList Build(bool inWorld) {
             {&list, inWorld ? &root.Matrix() : nullptr, inWorld ? kWorldDensity : Canvas::Scale(), Frame::Of(*canvas)});
     }
     return list;
+}
+
+/// When new pictures were wanted, they are painted side by side and the list is gathered again.
+DrawList Build(bool inWorld) {
+    {
+        PaintingTogether together;
+        DrawList list = Gather(inWorld);
+        if (!together.PaintAsked()) return list;
+    }
+    return Gather(inWorld);
 }
 
 } // namespace

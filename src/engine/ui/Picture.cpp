@@ -1,8 +1,12 @@
 #include "engine/ui/Picture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <utility>
 
 #include "engine/Host.h"
 #include "engine/Log.h"
@@ -57,6 +61,21 @@ Rect ShownPart(const Bitmap& bitmap) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+/// The pictures asked for on this thread are noted here, when they are to be painted together.
+thread_local PaintingTogether* tTogether = nullptr;
+
+/// Stands in for a picture that is yet to be painted.
+const std::shared_ptr<const Bitmap>& Clear() {
+    static const auto clear = std::make_shared<const Bitmap>(
+        Bitmap{.Width = 1, .Height = 1, .Pixels = std::vector<std::uint8_t>(4), .Shown = {}});
+    return clear;
+}
+
+int StepsOf(float scale, Vec2 size) {
+    scale = std::min(scale, kLongestSide / std::max(size.x, size.y));
+    return std::max(1, static_cast<int>(std::ceil(scale * kScaleSteps - 0.01f)));
+}
+
 } // namespace
 
 Picture Picture::FromSvg(std::string svg) {
@@ -68,6 +87,7 @@ Picture Picture::FromSvg(std::string svg) {
         return Rasterise(svg, static_cast<int>(std::ceil(size.x * scale)));
     };
     Picture picture(size, std::move(paint), slice);
+    picture.mPaintsAlone = true;
     const Vec2 low = Vec2(frame.Left, frame.Bottom) / size, high = 1.0f - Vec2(frame.Right, frame.Top) / size;
     if (frame != Borders{}) picture.Hole = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     return picture;
@@ -81,15 +101,53 @@ Bitmap Picture::ToBitmap(int width, int height, std::vector<std::uint8_t> rgba) 
 }
 
 std::shared_ptr<const Bitmap> Picture::Pixels(float scale) const {
-    scale = std::min(scale, kLongestSide / std::max(mSize.x, mSize.y));
-    const int steps = std::max(1, static_cast<int>(std::ceil(scale * kScaleSteps - 0.01f)));
-    if (!mPainted.contains(steps)) {
-        if (mPainted.size() >= kMostSizesKept) mPainted.clear();
-        auto painted = std::make_shared<Bitmap>(mPaint(steps / kScaleSteps));
-        painted->Shown = ShownPart(*painted);
-        mPainted[steps] = std::move(painted);
+    const int steps = StepsOf(scale, mSize);
+    if (const auto painted = mPainted.find(steps); painted != mPainted.end()) return painted->second;
+    if (mPaintsAlone && tTogether) {
+        tTogether->mAsked.push_back({this, steps});
+        return Clear();
     }
-    return mPainted[steps];
+    return Keep(steps, Paint(steps));
+}
+
+Bitmap Picture::Paint(int steps) const {
+    Bitmap painted = mPaint(steps / kScaleSteps);
+    painted.Shown = ShownPart(painted);
+    return painted;
+}
+
+std::shared_ptr<const Bitmap> Picture::Keep(int steps, Bitmap painted) const {
+    if (mPainted.size() >= kMostSizesKept) mPainted.clear();
+    return mPainted[steps] = std::make_shared<const Bitmap>(std::move(painted));
+}
+
+PaintingTogether::PaintingTogether() : mOuter(std::exchange(tTogether, this)) {}
+
+PaintingTogether::~PaintingTogether() {
+    tTogether = mOuter;
+}
+
+bool PaintingTogether::PaintAsked() {
+    std::ranges::sort(mAsked);
+    const auto [end, last] = std::ranges::unique(mAsked);
+    mAsked.erase(end, last);
+    if (mAsked.empty()) return false;
+
+    std::vector<Bitmap> painted(mAsked.size());
+    std::atomic<std::size_t> next = 0;
+    const auto paint = [&] {
+        for (std::size_t i = next++; i < mAsked.size(); i = next++) {
+            painted[i] = mAsked[i].Whose->Paint(mAsked[i].Steps);
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(mAsked.size(), std::max(1U, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> painters(threads - 1);
+    for (std::jthread& painter : painters) painter = std::jthread(paint);
+    paint();
+    painters.clear();
+    for (std::size_t i = 0; i < mAsked.size(); ++i) mAsked[i].Whose->Keep(mAsked[i].Steps, std::move(painted[i]));
+    mAsked.clear();
+    return true;
 }
 
 void Picture::ReleaseLargePixels() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/ui/Bitmap.h"
@@ -46,10 +47,42 @@ public:
     void ReleaseLargePixels() const;
 
 private:
+    friend class PaintingTogether;
+
+    Bitmap Paint(int steps) const;
+    std::shared_ptr<const Bitmap> Keep(int steps, Bitmap painted) const;
+
     Vec2 mSize;
     Borders mSlice;
     Painter mPaint;
+    /// Its painter touches nothing but its own: an SVG's is one.
+    bool mPaintsAlone = false;
     mutable std::map<int, std::shared_ptr<const Bitmap>> mPainted;
+};
+
+/// While one lives on a thread, pictures that paint alone and are not yet painted at the size asked for give clear
+/// pixels that show nothing, and are noted to be painted side by side. Drawing a screen that shows many new pictures
+/// would otherwise wait for each in turn.
+class PaintingTogether {
+public:
+    PaintingTogether();
+    ~PaintingTogether();
+    PaintingTogether(const PaintingTogether&) = delete;
+    PaintingTogether& operator=(const PaintingTogether&) = delete;
+
+    /// Paints the pictures asked for meanwhile, each on a thread of its own; false when there were none.
+    bool PaintAsked();
+
+private:
+    friend class Picture;
+    struct Asked {
+        const Picture* Whose;
+        int Steps;
+        auto operator<=>(const Asked&) const = default;
+    };
+
+    std::vector<Asked> mAsked;
+    PaintingTogether* mOuter;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,21 @@ TEST_F(DrawListTest, APictureIsPaintedWithAsManyPixelsAsItCovers) {
     EXPECT_EQ(bitmap->Height, 60);
     EXPECT_NEAR(bitmap->Pixels[0], 127, 1) << "premultiplied";
     EXPECT_EQ(BuildScreenDrawList().Batches.at(0).Texture, bitmap);
+}
+
+TEST_F(DrawListTest, EveryPictureNewToAFrameIsPaintedForIt) {
+    engine.Device.Size = {1920, 1080};
+    const PicturePtr red = HalfClearRed();
+    const auto blue = std::make_shared<Picture>(
+        Picture::FromSvg("<svg width='10' height='10'><rect width='10' height='10' fill='blue'/></svg>"));
+    Add<Image>(canvas, {.Size = {80, 40}}).Source = red;
+    Add<Image>(canvas, {.Size = {40, 20}}).Source = red;
+    Add<Image>(canvas, {.Size = {20, 20}}).Source = blue;
+    std::set<std::tuple<int, int, int>> painted; // The size and the blue of the first pixel.
+    for (const UiBatch& batch : BuildScreenDrawList().Batches) {
+        painted.insert({batch.Texture->Width, batch.Texture->Height, batch.Texture->Pixels.at(2)});
+    }
+    EXPECT_THAT(painted, testing::ElementsAre(std::tuple{30, 30, 255}, std::tuple{60, 30, 0}, std::tuple{120, 60, 0}));
 }
 
 TEST_F(DrawListTest, BordersKeepTheirSizeWhenAPictureIsStretched) {
