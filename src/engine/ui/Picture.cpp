@@ -145,7 +145,9 @@ bool PaintingTogether::PaintAsked() {
     for (std::jthread& painter : painters) painter = std::jthread(paint);
     paint();
     painters.clear();
-    for (std::size_t i = 0; i < mAsked.size(); ++i) mAsked[i].Whose->Keep(mAsked[i].Steps, std::move(painted[i]));
+    // Kept as copies made here: pixels kept from a painter's heap would hold it for as long as they are shown, and
+    // much of it after, where the painters' heaps empty and shrink now.
+    for (std::size_t i = 0; i < mAsked.size(); ++i) mAsked[i].Whose->Keep(mAsked[i].Steps, Bitmap(painted[i]));
     mAsked.clear();
     return true;
 }
