@@ -70,7 +70,7 @@ public:
     PaintingTogether(const PaintingTogether&) = delete;
     PaintingTogether& operator=(const PaintingTogether&) = delete;
 
-    /// Paints the pictures asked for meanwhile, each on a thread of its own; false when there were none.
+    /// Paints the pictures asked for meanwhile, on as many threads as there are cores; false when there were none.
     bool PaintAsked();
 
 private:
