@@ -39,8 +39,7 @@ Game::~Game() = default;
 
 void Game::PrepareMedia() {
     BuildScreenDrawList();
-    Catalogue& catalogue = Catalogue::Get();
-    for (const std::string& path : catalogue.MediaPaths<SoundClip>()) catalogue.Load<SoundClip>(path);
+    Catalogue::Get().MakeAll<SoundClip>();
 }
 
 } // namespace stillpoint

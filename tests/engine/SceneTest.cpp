@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/Log.h"
 #include "engine/Scenery.h"
 #include "engine/scene/Catalogue.h"
@@ -154,6 +156,27 @@ TEST_F(SceneTest, ALoadWaitsForTheFrameAndSparesPersistentObjects) {
     EXPECT_TRUE(kept);
     EXPECT_NE(Scene::Get().Find("Built"), nullptr);
     EXPECT_EQ(log.Count("Unknown"), 1);
+}
+
+TEST_F(SceneTest, MakingAllMediaOfAKindMakesEachOnceAndNoneOfAnother) {
+    Catalogue& catalogue = Catalogue::Get();
+    std::atomic<int> made = 0;
+    constexpr int kCount = 40;
+    for (int i = 0; i < kCount; ++i) {
+        catalogue.AddMedia<int>(std::to_string(i), [&made, i] {
+            ++made;
+            return i;
+        });
+    }
+    catalogue.AddMedia<float>("0", [&made] {
+        ++made;
+        return 0.0f;
+    });
+    EXPECT_EQ(*catalogue.Load<int>("7"), 7);
+    catalogue.MakeAll<int>();
+    EXPECT_EQ(made, kCount);
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(*catalogue.Load<int>(std::to_string(i)), i);
+    EXPECT_EQ(made, kCount) << "each was kept";
 }
 
 TEST_F(SceneTest, ACopyPointsAtItsOwnParts) {

@@ -1,5 +1,10 @@
 #include "engine/scene/Catalogue.h"
 
+#include <malloc.h>
+
+#include <atomic>
+#include <thread>
+
 namespace stillpoint {
 
 const SceneRecipe* Catalogue::FindScene(const std::string& name) const {
@@ -18,6 +23,24 @@ std::shared_ptr<const void> Catalogue::Load(std::type_index type, const std::str
     Medium& medium = found->second;
     if (!medium.Made) medium.Made = medium.Make();
     return medium.Made;
+}
+
+void Catalogue::MakeAll(std::type_index type) {
+    std::vector<Medium*> unmade;
+    for (auto& [key, medium] : mMedia) {
+        if (key.first == type && !medium.Made) unmade.push_back(&medium);
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto make = [&] {
+        for (std::size_t i = next++; i < unmade.size(); i = next++) unmade[i]->Made = unmade[i]->Make();
+    };
+    {
+        std::vector<std::jthread> makers(std::min<std::size_t>(unmade.size(), std::thread::hardware_concurrency()));
+        for (std::jthread& maker : makers) maker = std::jthread(make);
+    }
+    make();
+    // The makers' scraps lie in their threads' heaps, which would keep them.
+    malloc_trim(0);
 }
 
 std::vector<std::string> Catalogue::MediaPaths(std::type_index type) const {

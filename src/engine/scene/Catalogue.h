@@ -70,6 +70,13 @@ public:
         return MediaPaths(typeid(T));
     }
 
+    /// Makes every medium of the type that is not made yet, on as many threads as there are cores. Each maker must
+    /// touch nothing but what it makes.
+    template <class T>
+    void MakeAll() {
+        MakeAll(typeid(T));
+    }
+
 private:
     struct Medium {
         std::function<std::shared_ptr<const void>()> Make;
@@ -78,6 +85,7 @@ private:
 
     std::shared_ptr<const void> Load(std::type_index type, const std::string& path);
     std::vector<std::string> MediaPaths(std::type_index type) const;
+    void MakeAll(std::type_index type);
 
     std::map<std::string, SceneRecipe> mScenes;
     std::map<std::string, Template> mTemplates;
