@@ -58,7 +58,7 @@ void Engine::RunFrame(float realSeconds, const std::function<void()>& present) {
     systems.scene.RemoveDoomed();
     systems.store.Commit();
 
-    if (present) present();
+    if (present && !systems.loader.ReplacesScene()) present();
     if (systems.loader.Step()) ReleaseUnusedPictures();
 }
 

@@ -158,6 +158,22 @@ TEST_F(SceneTest, ALoadWaitsForTheFrameAndSparesPersistentObjects) {
     EXPECT_EQ(log.Count("Unknown"), 1);
 }
 
+TEST_F(SceneTest, AFrameThatGivesWayToAnotherSceneIsNotDrawnUnlessTheLoadShowsItsProgress) {
+    Catalogue::Get().AddScene("Next", {[] { New("Built"); }});
+    std::string drawn;
+    Present = [&] { drawn += Scene::Get().Find("Built") ? 'n' : 'o'; };
+    Step();
+    SceneLoader::Get().Load("Next");
+    Step(2);
+    EXPECT_EQ(drawn, "on");
+    SceneLoader::Get().LoadInBackground("Next");
+    Step();
+    SceneLoader::Get().AllowFinish();
+    Step();
+    EXPECT_EQ(drawn, "onnn");
+    EXPECT_NE(Scene::Get().Find("Built"), nullptr);
+}
+
 TEST_F(SceneTest, MakingAllMediaOfAKindMakesEachOnceAndNoneOfAnother) {
     Catalogue& catalogue = Catalogue::Get();
     std::atomic<int> made = 0;

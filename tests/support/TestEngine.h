@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,15 @@ public:
     void Step(int frames = 1, float secondsEach = kFrameSeconds) {
         for (int i = 0; i < frames; ++i) {
             Device.Now += secondsEach;
-            mEngine.RunFrame(secondsEach);
+            mEngine.RunFrame(secondsEach, Present);
         }
     }
 
     void Run(float realSeconds) { Step(static_cast<int>(std::lround(realSeconds / kFrameSeconds))); }
 
     TestHost Device;
+    /// Runs where a frame would be drawn.
+    std::function<void()> Present;
 
 private:
     Engine mEngine;

@@ -22,7 +22,8 @@ void SceneLoader::Load(const std::string& name) {
 
 void SceneLoader::LoadInBackground(const std::string& name, std::function<void()> onDone) {
     if (const SceneRecipe* recipe = RecipeOf(name))
-        mRequest = Request{.Name = name, .ToPrepare = recipe->Preparations.size(), .OnDone = std::move(onDone)};
+        mRequest = Request{
+            .Name = name, .InBackground = true, .ToPrepare = recipe->Preparations.size(), .OnDone = std::move(onDone)};
 }
 
 void SceneLoader::AllowFinish() {

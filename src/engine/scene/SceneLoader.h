@@ -26,12 +26,17 @@ public:
     /// From 0 to kReadyProgress while a load is under way; 1 otherwise.
     float Progress() const;
 
+    /// Whether Step will put another scene in this one's place, asked for by Load: the frame that is ending would be
+    /// seen for a moment only, and is not drawn. A background load's last frame is, since it shows the progress.
+    bool ReplacesScene() const { return mRequest && !mRequest->InBackground; }
+
     /// The engine calls this between frames. True when the scene has changed.
     bool Step();
 
 private:
     struct Request {
         std::string Name;
+        bool InBackground = false;
         bool MayFinish = false;
         std::size_t Prepared = 0;
         std::size_t ToPrepare = 0;
