@@ -109,7 +109,7 @@ private:
         mSound->Update();
     }
 
-    /// The frame of the request is drawn, then the scene changes, and then its first frame is drawn.
+    /// The frame of the request, at whose end the scene changes, and then the new scene's first frame, drawn.
     void Load(std::string_view scene) {
         RequestLevelIn(scene);
         Frame(true);
