@@ -2,8 +2,7 @@
 
 #include <malloc.h>
 
-#include <atomic>
-#include <thread>
+#include "engine/Together.h"
 
 namespace stillpoint {
 
@@ -30,15 +29,7 @@ void Catalogue::MakeAll(std::type_index type) {
     for (auto& [key, medium] : mMedia) {
         if (key.first == type && !medium.Made) unmade.push_back(&medium);
     }
-    std::atomic<std::size_t> next = 0;
-    const auto make = [&] {
-        for (std::size_t i = next++; i < unmade.size(); i = next++) unmade[i]->Made = unmade[i]->Make();
-    };
-    {
-        std::vector<std::jthread> makers(std::min<std::size_t>(unmade.size(), std::thread::hardware_concurrency()));
-        for (std::jthread& maker : makers) maker = std::jthread(make);
-    }
-    make();
+    ForEachTogether(unmade.size(), [&](std::size_t i) { unmade[i]->Made = unmade[i]->Make(); });
     // The makers' scraps lie in their threads' heaps, which would keep them.
     malloc_trim(0);
 }

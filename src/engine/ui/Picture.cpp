@@ -1,15 +1,14 @@
 #include "engine/ui/Picture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <utility>
 
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Together.h"
 #include "engine/scene/Catalogue.h"
 
 namespace stillpoint {
@@ -134,17 +133,7 @@ bool PaintingTogether::PaintAsked() {
     if (mAsked.empty()) return false;
 
     std::vector<Bitmap> painted(mAsked.size());
-    std::atomic<std::size_t> next = 0;
-    const auto paint = [&] {
-        for (std::size_t i = next++; i < mAsked.size(); i = next++) {
-            painted[i] = mAsked[i].Whose->Paint(mAsked[i].Steps);
-        }
-    };
-    const std::size_t threads = std::min<std::size_t>(mAsked.size(), std::max(1U, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> painters(threads - 1);
-    for (std::jthread& painter : painters) painter = std::jthread(paint);
-    paint();
-    painters.clear();
+    ForEachTogether(mAsked.size(), [&](std::size_t i) { painted[i] = mAsked[i].Whose->Paint(mAsked[i].Steps); });
     // Kept as copies made here: pixels kept from a painter's heap would hold it for as long as they are shown, and
     // much of it after, where the painters' heaps empty and shrink now.
     for (std::size_t i = 0; i < mAsked.size(); ++i) mAsked[i].Whose->Keep(mAsked[i].Steps, Bitmap(painted[i]));
