@@ -126,7 +126,7 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
     Draw(mWhole, mBothBatch);
     Draw(mNear, mBothBatch);
     Draw(mNear, mNearBatch);
-    for (SolidBatch* batch : {&mBatch, &mBothBatch, &mNearBatch}) batch->Clear();
+    for (CasterBatch* batch : {&mBatch, &mBothBatch, &mNearBatch}) batch->Clear();
 }
 
 void ShadowMap::Rehearse() {
@@ -188,7 +188,7 @@ void ShadowMap::DrawScenery(const Stage& stage, const Layer& layer) {
     mBatch.Clear();
 }
 
-void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, SolidBatch& batch, bool onlyWhatFalls) {
+void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, bool onlyWhatFalls) {
     const Vec3 sun = Normalized(Vec3(prop.ToLocal * Vec4(mToSun, 0)));
     const float speck = kSpeckTexels * mToSun.y * layer.TexelWidth * layer.TexelWidth / (prop.Scale * prop.Scale);
     const Mat4 toTexels = layer.ToTexels * prop.ToWorld;
@@ -201,8 +201,8 @@ void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, SolidBatch& batc
     }
 }
 
-void ShadowMap::Draw(const Layer& layer, SolidBatch& batch) const {
-    if (batch.VertexCount() == 0) return;
+void ShadowMap::Draw(const Layer& layer, CasterBatch& batch) const {
+    if (batch.IsEmpty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, mSheet.Target);
     glViewport(0, 0, kSize, kSize + kNearSize);
     glScissor(layer.Origin.x + kRim, layer.Origin.y + kRim, layer.Size - 2 * kRim, layer.Size - 2 * kRim);

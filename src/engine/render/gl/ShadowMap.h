@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/gl/SolidBatch.h"
+#include "engine/render/gl/CasterBatch.h"
 #include "engine/render/gl/View.h"
 
 namespace stillpoint {
@@ -63,15 +63,15 @@ private:
     /// False when the near layer can stay where it is.
     bool FitNear(Vec3 eye, bool always);
     void DrawScenery(const Stage& stage, const Layer& layer);
-    void AddCaster(const Prop& prop, const Layer& layer, SolidBatch& batch, bool onlyWhatFalls);
-    void Draw(const Layer& layer, SolidBatch& batch) const;
+    void AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, bool onlyWhatFalls);
+    void Draw(const Layer& layer, CasterBatch& batch) const;
     void Clear(const Layer& layer) const;
     bool ReserveTiles(const Layer& layer, const Extent& caster);
     void CopyTiles(bool toShelf) const;
 
     gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
     /// Things that fall on the whole ground's layer only, on both and on the near one only.
-    SolidBatch mBatch, mBothBatch, mNearBatch;
+    CasterBatch mBatch, mBothBatch, mNearBatch;
     Sheet mSheet{kSize, kSize + kNearSize};
     Sheet mShelf{kShelfSize, kShelfSize};
     Layer mWhole{.Origin = {0, 0}, .Size = kSize};

@@ -6,6 +6,7 @@
 #include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/Sight.h"
+#include "engine/render/gl/SolidBatch.h"
 
 namespace stillpoint {
 
