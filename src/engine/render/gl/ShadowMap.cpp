@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShadowMap.h"
 
+#include <future>
+
 namespace stillpoint {
 namespace {
 
@@ -94,39 +96,50 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
         mToSun = toSun;
         mSlide = OntoGround(toSun);
         FitWhole(stage, view.Eye);
+    }
+    const bool nearRedrawn = FitNear(view.Eye, wholeRedrawn);
+
+    // The moving things are sorted out while the scenery's shadows are put back.
+    std::future<void> gathering = std::async(std::launch::async, [&] { GatherMoving(stage, view); });
+    if (wholeRedrawn) {
         Clear(mWhole);
         DrawScenery(stage, mWhole);
     } else {
         CopyTiles(false);
     }
-    if (FitNear(view.Eye, wholeRedrawn)) {
+    if (nearRedrawn) {
         Clear(mNear);
         if (mNear.InUse) DrawScenery(stage, mNear);
     }
+    gathering.get();
 
-    mShelved.clear();
-    for (const Prop& prop : stage.Solid) {
-        if (!prop.CastsShadow || prop.IsScenery || view.DistanceTo(prop.Bounds) > kMovingShadowRange) continue;
-        if (!view.Sees(WithShadow(prop.Bounds, toSun))) continue;
-        const Extent onNear = prop.Bounds.Transformed(mNear.ToTexels);
-        const bool near = mNear.InUse && mNear.Catches(onNear);
-        // The whole ground's layer is not looked up where the near one is.
-        const bool whole = !near || !mNear.Holds(onNear);
-        const std::size_t before = mShelved.size();
-        if ((whole && !ReserveTiles(mWhole, prop.Bounds)) || (near && !ReserveTiles(mNear, prop.Bounds))) {
-            mShelved.resize(before);
-            continue;
-        }
-        // What falls on both layers is tested against the finer one's texels.
-        AddCaster(prop, near ? mNear : mWhole, !near ? mBatch : whole ? mBothBatch : mNearBatch, false);
-    }
-    std::ranges::sort(mShelved, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::swap(mShelved, mShelving);
     CopyTiles(true);
     Draw(mWhole, mBatch);
     Draw(mWhole, mBothBatch);
     Draw(mNear, mBothBatch);
     Draw(mNear, mNearBatch);
     for (CasterBatch* batch : {&mBatch, &mBothBatch, &mNearBatch}) batch->Clear();
+}
+
+void ShadowMap::GatherMoving(const Stage& stage, const View& view) {
+    mShelving.clear();
+    for (const Prop& prop : stage.Solid) {
+        if (!prop.CastsShadow || prop.IsScenery || view.DistanceTo(prop.Bounds) > kMovingShadowRange) continue;
+        if (!view.Sees(WithShadow(prop.Bounds, mToSun))) continue;
+        const Extent onNear = prop.Bounds.Transformed(mNear.ToTexels);
+        const bool near = mNear.InUse && mNear.Catches(onNear);
+        // The whole ground's layer is not looked up where the near one is.
+        const bool whole = !near || !mNear.Holds(onNear);
+        const std::size_t before = mShelving.size();
+        if ((whole && !ReserveTiles(mWhole, prop.Bounds)) || (near && !ReserveTiles(mNear, prop.Bounds))) {
+            mShelving.resize(before);
+            continue;
+        }
+        // What falls on both layers is tested against the finer one's texels.
+        AddCaster(prop, near ? mNear : mWhole, !near ? mBatch : whole ? mBothBatch : mNearBatch, false);
+    }
+    std::ranges::sort(mShelving, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
 
 void ShadowMap::Rehearse() {
@@ -182,10 +195,10 @@ void ShadowMap::DrawScenery(const Stage& stage, const Layer& layer) {
     const bool whole = &layer == &mWhole;
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || !prop.IsScenery) continue;
-        if (whole || layer.Catches(prop.Bounds.Transformed(layer.ToTexels))) AddCaster(prop, layer, mBatch, !whole);
+        if (whole || layer.Catches(prop.Bounds.Transformed(layer.ToTexels))) AddCaster(prop, layer, mScenery, !whole);
     }
-    Draw(layer, mBatch);
-    mBatch.Clear();
+    Draw(layer, mScenery);
+    mScenery.Clear();
 }
 
 void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, bool onlyWhatFalls) {
@@ -237,10 +250,10 @@ bool ShadowMap::ReserveTiles(const Layer& layer, const Extent& caster) {
     const glm::ivec2 last = tileAt(shadow.Max);
     for (glm::ivec2 tile = first; tile.y <= last.y; ++tile.y) {
         for (tile.x = first.x; tile.x <= last.x; ++tile.x) {
-            if (std::ranges::find(mShelved, tile) == mShelved.end()) mShelved.push_back(tile);
+            if (std::ranges::find(mShelving, tile) == mShelving.end()) mShelving.push_back(tile);
         }
     }
-    return mShelved.size() <= kShelfTilesAcross * kShelfTilesAcross;
+    return mShelving.size() <= kShelfTilesAcross * kShelfTilesAcross;
 }
 
 /// A row of tiles that lie side by side on the sheet and on the shelf goes in one copy.

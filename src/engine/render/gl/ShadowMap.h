@@ -63,6 +63,9 @@ private:
     /// False when the near layer can stay where it is.
     bool FitNear(Vec3 eye, bool always);
     void DrawScenery(const Stage& stage, const Layer& layer);
+    /// Sorts the moving things that cast shadows into the batches and notes the tiles that they fall on. It touches
+    /// no graphics, so that it can run beside what does.
+    void GatherMoving(const Stage& stage, const View& view);
     void AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, bool onlyWhatFalls);
     void Draw(const Layer& layer, CasterBatch& batch) const;
     void Clear(const Layer& layer) const;
@@ -70,14 +73,14 @@ private:
     void CopyTiles(bool toShelf) const;
 
     gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
-    /// Things that fall on the whole ground's layer only, on both and on the near one only.
-    CasterBatch mBatch, mBothBatch, mNearBatch;
+    /// Moving things that fall on the whole ground's layer only, on both and on the near one only; and the scenery.
+    CasterBatch mBatch, mBothBatch, mNearBatch, mScenery;
     Sheet mSheet{kSize, kSize + kNearSize};
     Sheet mShelf{kShelfSize, kShelfSize};
     Layer mWhole{.Origin = {0, 0}, .Size = kSize};
     Layer mNear{.Origin = {0, kSize}, .Size = kNearSize};
-    /// The sheet's tiles that lie on the shelf, in its order.
-    std::vector<glm::ivec2> mShelved;
+    /// The sheet's tiles that lie on the shelf, in its order, and those that are to take their place.
+    std::vector<glm::ivec2> mShelved, mShelving;
     std::size_t mSceneryMark = 0;
     Vec3 mToSun{0};
     Mat4 mSlide{1};
