@@ -92,6 +92,37 @@ TEST_F(Drawing, WhatIsSeenThroughAChinkOrRoundAnEdgeIsNotLeftOut) {
     EXPECT_TRUE(IsNear(ColorAt({2, 2, 3}), kRed));
 }
 
+// The sky is only drawn where the solids leave some of it to be seen; what it leaves out keeps the last frame's
+// colours, which must show nowhere.
+TEST_F(Drawing, TheSkyShowsInEveryGapThatTheSolidsLeaveAlsoAtTheScreensEdge) {
+    constexpr float kWallZ = 0;
+    // Two walls that hide the sky but for a chink of two pixels in the middle and a third of a pixel along the edge.
+    const auto screenX = [&](float x) { return PixelOf({x, 2, kWallZ - 0.05f}).x; };
+    const float pixelsPerUnit = screenX(1) - screenX(0);
+    const auto worldX = [&](float pixel) { return (pixel - screenX(0)) / pixelsPerUnit; };
+    const float edge = worldX(0.3f), chinkFrom = worldX(239), chinkTo = worldX(241), far = worldX(960);
+    std::vector<MeshRenderer*> walls;
+    for (const auto& [from, to] : {std::pair{edge, chinkFrom}, {chinkTo, far}}) {
+        walls.push_back(&AddBox({(from + to) / 2, 2, kWallZ}, {std::abs(to - from), 200, 0.1f}, kGrey));
+    }
+    const auto after = [&](Color before) {
+        for (MeshRenderer* wall : walls) wall->SetEnabled(false);
+        MeshRenderer& screen = AddBox({0, 2, kWallZ}, {200, 200, 0.1f}, Glowing(before));
+        EXPECT_TRUE(IsNear(Screenshot().At({240, 135}), before));
+        screen.SetEnabled(false);
+        for (MeshRenderer* wall : walls) wall->SetEnabled(true);
+        return Screenshot();
+    };
+    const Screenshot afterRed = after(kRed);
+    EXPECT_TRUE(after(kGreen).Pixels.Pixels == afterRed.Pixels.Pixels);
+    for (const int row : {60, 135, 210}) {
+        const Color wall = afterRed.At({120, row});
+        EXPECT_FALSE(IsNear(afterRed.At({240, row}), wall, 0.05f)) << "the chink shows the sky";
+        EXPECT_FALSE(IsNear(afterRed.At({0, row}), afterRed.At({1, row}), 0.02f)) << "so does the edge";
+        EXPECT_TRUE(IsNear(afterRed.At({1, row}), afterRed.At({2, row}), 0.01f));
+    }
+}
+
 TEST_F(Drawing, ATilesRimIsDarkerOnEverySideAlsoWhenMirrored) {
     MeshBuilder model;
     model.MirrorX([&] {

@@ -19,6 +19,13 @@ int PixelPast(float place, int most) {
     return static_cast<int>(std::min(std::max(place + 0.5f, 0.0f), static_cast<float>(most)));
 }
 
+/// Whether a shape whose side lies at `place` covers the middle of the pixel next to the screen's edge at `edge`, but
+/// not that of the pixel beyond. Within the screen a shape is taken to hide only what lies a pixel's width inside what
+/// it covers; at an edge there is no pixel beyond to ask, so that pixel is not counted as covered.
+bool BarelyReaches(float place, int edge) {
+    return place > edge - 0.5f && place < edge + 0.5f;
+}
+
 } // namespace
 
 void Coverage::Clear(glm::ivec2 size, float near) {
@@ -85,7 +92,9 @@ void Coverage::Cover(std::span<const ScreenPoint> corners) {
     if (!start) return;
     TraceEdge(last, *start);
 
-    for (int row = PixelPast(low, mSize.y), end = PixelPast(high, mSize.y); row < end; ++row) {
+    const int bottom = PixelPast(low, mSize.y) + int{BarelyReaches(low, 0)};
+    const int top = PixelPast(high, mSize.y) - int{BarelyReaches(-high, -mSize.y)};
+    for (int row = bottom; row < top; ++row) {
         const int first = mLeft[row], final = mRight[row] - 1;
         if (first > final) continue;
         for (int column = first / kWordBits; column <= final / kWordBits; ++column) {
@@ -101,7 +110,11 @@ void Coverage::TraceEdge(Vec2 from, Vec2 to) {
     const int first = PixelPast(from.y, mSize.y), end = PixelPast(to.y, mSize.y), width = mSize.x;
     if (first == end) return;
     const float slope = (to.x - from.x) / (to.y - from.y);
-    for (int row = first; row < end; ++row) side[row] = PixelPast(from.x + (row + 0.5f - from.y) * slope, width);
+    const bool isLeft = side == mLeft.data();
+    for (int row = first; row < end; ++row) {
+        const float x = from.x + (row + 0.5f - from.y) * slope;
+        side[row] = PixelPast(x, width) + (isLeft ? int{BarelyReaches(x, 0)} : -int{BarelyReaches(-x, -width)});
+    }
 }
 
 } // namespace stillpoint

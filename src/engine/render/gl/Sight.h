@@ -27,6 +27,8 @@ public:
     std::vector<Sighting> World;
 
     void Look(const Stage& stage, const View& view);
+    /// The pixels that the solids seen last cover wholly.
+    const Coverage& Covered() const { return mCoverage; }
 
 private:
     static constexpr int kNone = -1;

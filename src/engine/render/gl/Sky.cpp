@@ -2,6 +2,7 @@
 
 #include "engine/math/Dice.h"
 #include "engine/render/Environment.h"
+#include "engine/render/gl/Coverage.h"
 #include "engine/render/gl/View.h"
 
 namespace stillpoint {
@@ -32,6 +33,15 @@ bool InSight(const View& view, Vec3 direction, float radius) {
     return view.Sees({view.Eye + (direction - radius) * distance, view.Eye + (direction + radius) * distance});
 }
 
+/// Whether a piece of the sky, given by the directions of its corners, lies behind solids on every pixel.
+bool IsHidden(const View& view, const Coverage& solids, const std::array<Vec3, 4>& corners) {
+    std::array<ScreenPoint, 4> onScreen;
+    std::ranges::transform(corners, onScreen.begin(), [&](Vec3 direction) {
+        return ScreenPoint(view.ToScreen, view.Eye + direction * (view.Far / 2));
+    });
+    return solids.Hides(solids.FootprintOf(onScreen));
+}
+
 Color SkyColor(const Environment& environment, Vec3 direction) {
     const float height = std::max(direction.y, 0.0f);
     // Half way between a blue zenith and a warm horizon lies grey, unless it is brightened.
@@ -43,7 +53,7 @@ Color SkyColor(const Environment& environment, Vec3 direction) {
     return Mix(plain, Mix(environment.Horizon, environment.SunDisc, 0.4f), 0.7f * nearSun * Clamp01(height * 5));
 }
 
-void AddDome(SoftShapes& shapes, const Environment& environment, const View& view) {
+void AddDome(SoftShapes& shapes, const Environment& environment, const View& view, const Coverage& solids) {
     constexpr float kHeights[] = {-90, -30, 0, 3, 6, 10, 14, 19, 25, 32, 40, 50, 62, 75, 90};
     constexpr int kStep = 15;
     const auto corner = [&](int bearing, float height) {
@@ -56,6 +66,9 @@ void AddDome(SoftShapes& shapes, const Environment& environment, const View& vie
         for (int left = 0; left < 360; left += kStep) {
             if (!InSight(view, Toward(left + kStep / 2.0f, (low + high) / 2), Radians(kStep + high - low) / 2))
                 continue;
+            const std::array directions{Toward(left, low), Toward(left, high), Toward(left + kStep, high),
+                                        Toward(left + kStep, low)};
+            if (IsHidden(view, solids, directions)) continue;
             shapes.Quad(corner(left, low), corner(left, high), corner(left + kStep, high), corner(left + kStep, low));
         }
     }
@@ -118,9 +131,9 @@ void AddClouds(SoftShapes& shapes, const Environment& environment, const View& v
 
 } // namespace
 
-Sky::Sky(const View& view) : ToWorld(Compose(view.Eye, {}, Vec3(view.Far / 2))) {
+Sky::Sky(const View& view, const Coverage& solids) : ToWorld(Compose(view.Eye, {}, Vec3(view.Far / 2))) {
     const Environment& environment = view.Air;
-    AddDome(Dome, environment, view);
+    AddDome(Dome, environment, view, solids);
     if (environment.Stars > 0) AddStars(Bodies, environment.Stars, view);
     if (environment.SunSize > 0) AddSun(Bodies, environment);
     AddClouds(Bodies, environment, view);

@@ -4,11 +4,13 @@
 
 namespace stillpoint {
 
+class Coverage;
 struct View;
 
-/// The shapes of the sky lie about 1 from the origin, to be drawn round the eye and behind everything.
+/// The shapes of the sky lie about 1 from the origin, to be drawn round the eye and behind everything. Those that lie
+/// wholly behind what `solids` covers are left out: no sample of them would pass the depth test.
 struct Sky {
-    explicit Sky(const View& view);
+    Sky(const View& view, const Coverage& solids);
 
     Mat4 ToWorld;
     /// Opaque.

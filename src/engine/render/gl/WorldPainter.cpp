@@ -124,7 +124,7 @@ void WorldPainter::Rest() {
 // The sky comes after the solids, at the farthest depth, so that only the samples that they leave are shaded.
 void WorldPainter::DrawSky(const View& view) {
     glDepthRangef(1, 1);
-    const Sky sky(view);
+    const Sky sky(view, mSight.Covered());
     mSoft.Use();
     view.Apply(mSoft);
     mSoft.Set("uHazeRamp", Vec2(0));
