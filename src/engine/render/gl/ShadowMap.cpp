@@ -76,9 +76,8 @@ void ShadowMap::Layer::Cover(const Extent& ground, const Mat4& slide) {
     TexelWidth = std::max(size.x, size.z) / Size;
 }
 
-bool ShadowMap::Layer::Catches(const Extent& onSheet) const {
-    return onSheet.Max.x >= Origin.x && onSheet.Min.x <= Origin.x + Size && onSheet.Max.y >= Origin.y &&
-           onSheet.Min.y <= Origin.y + Size;
+bool ShadowMap::Area::Catches(const Extent& onSheet) const {
+    return onSheet.Max.x >= Min.x && onSheet.Min.x <= Max.x && onSheet.Max.y >= Min.y && onSheet.Min.y <= Max.y;
 }
 
 bool ShadowMap::Layer::Holds(const Extent& onSheet) const {
@@ -97,20 +96,18 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
         mSlide = OntoGround(toSun);
         FitWhole(stage, view.Eye);
     }
+    const Layer nearBefore = mNear;
     const bool nearRedrawn = FitNear(view.Eye, wholeRedrawn);
 
     // The moving things are sorted out while the scenery's shadows are put back.
     std::future<void> gathering = std::async(std::launch::async, [&] { GatherMoving(stage, view); });
     if (wholeRedrawn) {
-        Clear(mWhole);
-        DrawScenery(stage, mWhole);
+        Clear(mWhole.Whole());
+        DrawScenery(stage, mWhole, mWhole.Whole().Inset(kRim));
     } else {
         CopyTiles(false);
     }
-    if (nearRedrawn) {
-        Clear(mNear);
-        if (mNear.InUse) DrawScenery(stage, mNear);
-    }
+    if (nearRedrawn) RefillNear(stage, wholeRedrawn ? Layer{.InUse = false} : nearBefore);
     gathering.get();
 
     std::swap(mShelved, mShelving);
@@ -137,7 +134,7 @@ void ShadowMap::GatherMoving(const Stage& stage, const View& view) {
             continue;
         }
         // What falls on both layers is tested against the finer one's texels.
-        AddCaster(prop, near ? mNear : mWhole, !near ? mBatch : whole ? mBothBatch : mNearBatch, false);
+        AddCaster(prop, near ? mNear : mWhole, !near ? mBatch : whole ? mBothBatch : mNearBatch, nullptr);
     }
     std::ranges::sort(mShelving, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
@@ -191,22 +188,60 @@ bool ShadowMap::FitNear(Vec3 eye, bool always) {
     return true;
 }
 
-void ShadowMap::DrawScenery(const Stage& stage, const Layer& layer) {
+void ShadowMap::RefillNear(const Stage& stage, const Layer& before) {
+    const Area whole = mNear.Whole();
+    const Area inside = whole.Inset(kRim);
+    // The ground that both cover lies as many whole texels further along as the layer has moved back.
+    const Vec2 movedBack =
+        Vec2(before.Ground.Min.x, before.Ground.Min.z) - Vec2(mNear.Ground.Min.x, mNear.Ground.Min.z);
+    const glm::ivec2 shift(glm::round(movedBack * mNear.Scale));
+    const Area kept = before.InUse && mNear.InUse ? inside.Moved(shift).Within(inside) : Area{};
+    if (kept.IsEmpty()) {
+        Clear(whole);
+        if (mNear.InUse) DrawScenery(stage, mNear, inside);
+        return;
+    }
+
+    // Through the shelf, since the two places overlap on the sheet.
+    const auto copy = [](const Sheet& from, const Sheet& to, const Area& source, glm::ivec2 target) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Target);
+        const glm::ivec2 size = source.Max - source.Min;
+        glBlitFramebuffer(source.Min.x, source.Min.y, source.Max.x, source.Max.y, target.x, target.y, target.x + size.x,
+                          target.y + size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    };
+    const glm::ivec2 onShelf = kept.Min - shift - whole.Min;
+    copy(mSheet, mShelf, kept.Moved(-shift), onShelf);
+    copy(mShelf, mSheet, kept.Moved(onShelf - kept.Min), kept.Min);
+    // The new ground lies below, above, left and right of what was kept. The copies come first: the driver makes
+    // them itself, and would wait for a clear between them to be done.
+    for (const Area& band : {Area{whole.Min, {whole.Max.x, kept.Min.y}}, Area{{whole.Min.x, kept.Max.y}, whole.Max},
+                             Area{{whole.Min.x, kept.Min.y}, {kept.Min.x, kept.Max.y}},
+                             Area{{kept.Max.x, kept.Min.y}, {whole.Max.x, kept.Max.y}}}) {
+        if (band.IsEmpty()) continue;
+        Clear(band);
+        if (!band.Within(inside).IsEmpty()) DrawScenery(stage, mNear, band.Within(inside));
+    }
+}
+
+void ShadowMap::DrawScenery(const Stage& stage, const Layer& layer, const Area& area) {
     const bool whole = &layer == &mWhole;
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || !prop.IsScenery) continue;
-        if (whole || layer.Catches(prop.Bounds.Transformed(layer.ToTexels))) AddCaster(prop, layer, mScenery, !whole);
+        if (whole || area.Catches(prop.Bounds.Transformed(layer.ToTexels))) {
+            AddCaster(prop, layer, mScenery, whole ? nullptr : &area);
+        }
     }
-    Draw(layer, mScenery);
+    Draw(layer, mScenery, area);
     mScenery.Clear();
 }
 
-void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, bool onlyWhatFalls) {
+void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, const Area* onlyInto) {
     const Vec3 sun = Normalized(Vec3(prop.ToLocal * Vec4(mToSun, 0)));
     const float speck = kSpeckTexels * mToSun.y * layer.TexelWidth * layer.TexelWidth / (prop.Scale * prop.Scale);
     const Mat4 toTexels = layer.ToTexels * prop.ToWorld;
     for (const Patch& patch : *prop.Patches) {
-        if (onlyWhatFalls && !layer.Catches(patch.Bounds.Transformed(toTexels))) continue;
+        if (onlyInto && !onlyInto->Catches(patch.Bounds.Transformed(toTexels))) continue;
         for (const Facet& facet : patch.Members) {
             if (facet.Area * Dot(Vec3(facet.Plane), sun) <= speck) continue;
             if (!FallsBetweenTexels(*prop.Shape, facet, toTexels)) batch.Add(prop, facet);
@@ -215,10 +250,14 @@ void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& bat
 }
 
 void ShadowMap::Draw(const Layer& layer, CasterBatch& batch) const {
+    Draw(layer, batch, layer.Whole().Inset(kRim));
+}
+
+void ShadowMap::Draw(const Layer& layer, CasterBatch& batch, const Area& area) const {
     if (batch.IsEmpty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, mSheet.Target);
     glViewport(0, 0, kSize, kSize + kNearSize);
-    glScissor(layer.Origin.x + kRim, layer.Origin.y + kRim, layer.Size - 2 * kRim, layer.Size - 2 * kRim);
+    glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     glPolygonOffset(1, 4);
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -229,10 +268,10 @@ void ShadowMap::Draw(const Layer& layer, CasterBatch& batch) const {
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// All of it, the rim too, which stays clear so that all beyond the layer lies in the sun.
-void ShadowMap::Clear(const Layer& layer) const {
+/// The rim too, which stays clear so that all beyond a layer lies in the sun.
+void ShadowMap::Clear(const Area& area) const {
     glBindFramebuffer(GL_FRAMEBUFFER, mSheet.Target);
-    glScissor(layer.Origin.x, layer.Origin.y, layer.Size, layer.Size);
+    glScissor(area.Min.x, area.Min.y, area.Max.x - area.Min.x, area.Max.y - area.Min.y);
     glEnable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);

@@ -32,6 +32,18 @@ private:
     /// smoothing's lookups.
     static constexpr int kNearEdge = 4;
 
+    /// Texels of the sheet, from `Min` up to but not including `Max`.
+    struct Area {
+        glm::ivec2 Min{0}, Max{0};
+
+        bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
+        Area Within(const Area& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+        Area Moved(glm::ivec2 by) const { return {Min + by, Max + by}; }
+        Area Inset(int by) const { return {Min + by, Max - by}; }
+        /// Whether a box in the sheet's texels overlaps it.
+        bool Catches(const Extent& onSheet) const;
+    };
+
     struct Sheet {
         Sheet(int width, int height);
 
@@ -53,8 +65,9 @@ private:
         float TexelWidth = 0;
 
         void Cover(const Extent& ground, const Mat4& slide);
+        Area Whole() const { return {Origin, Origin + Size}; }
         /// Whether a box in the sheet's texels overlaps this layer.
-        bool Catches(const Extent& onSheet) const;
+        bool Catches(const Extent& onSheet) const { return Whole().Catches(onSheet); }
         /// Whether it lies within the part where this layer is looked up, if this is the near one.
         bool Holds(const Extent& onSheet) const;
     };
@@ -62,13 +75,19 @@ private:
     void FitWhole(const Stage& stage, Vec3 eye);
     /// False when the near layer can stay where it is.
     bool FitNear(Vec3 eye, bool always);
-    void DrawScenery(const Stage& stage, const Layer& layer);
+    /// Moves what the near layer holds along with it, as far as it still covers the same ground, and draws the rest.
+    void RefillNear(const Stage& stage, const Layer& before);
+    /// Into the part of a layer inside its rim, and there only into `area`.
+    void DrawScenery(const Stage& stage, const Layer& layer, const Area& area);
     /// Sorts the moving things that cast shadows into the batches and notes the tiles that they fall on. It touches
     /// no graphics, so that it can run beside what does.
     void GatherMoving(const Stage& stage, const View& view);
-    void AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, bool onlyWhatFalls);
+    /// With `onlyInto`, only the parts whose shadows fall there.
+    void AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, const Area* onlyInto);
+    /// Inside the layer's rim, or only into `area` there.
     void Draw(const Layer& layer, CasterBatch& batch) const;
-    void Clear(const Layer& layer) const;
+    void Draw(const Layer& layer, CasterBatch& batch, const Area& area) const;
+    void Clear(const Area& area) const;
     bool ReserveTiles(const Layer& layer, const Extent& caster);
     void CopyTiles(bool toShelf) const;
 
