@@ -206,6 +206,21 @@ TEST_F(Drawing, AThinRodNearTheEyeCastsAFullShadowAllAlong) {
     }
 }
 
+// Fitted again round the eye, the near layer keeps what it still covers, and the shadows must look as if drawn anew.
+TEST_F(Drawing, ShadowsNearTheEyeStayPutWhenTheirLayerFollowsTheEye) {
+    AddBox({0, -0.5f, 0}, {160, 1, 160}, kGrey).IsScenery = true;
+    for (int i = 0; i < 8; ++i) AddBox({i - 3.5f, 0.5f, i % 3 - 2.0f}, {0.2f, 1, 0.6f}, kGrey).IsScenery = true;
+    for (const Vec2& step : {Vec2(2.5f, 0), {0, -2.5f}, {-2.5f, 2.5f}}) {
+        mCamera.Owner().SetPosition(mCamera.Owner().Position() + Vec3(step.x, 0, step.y));
+        const Screenshot followed;
+        // A sun that turns, if only a little, has all the shadows drawn anew.
+        mAir.ToSun.y += 0.01f;
+        Screenshot();
+        mAir.ToSun.y -= 0.01f;
+        EXPECT_TRUE(Screenshot().Pixels.Pixels == followed.Pixels.Pixels) << step.x << ", " << step.y;
+    }
+}
+
 TEST_F(Drawing, ALampLightsOnlyItsOwnPool) {
     mAir.Sunlight = mAir.SkyLight = mAir.GroundLight = Rgb(0x303030);
     const Color dark = ColorAt({2, 0, 0});
