@@ -1,7 +1,5 @@
 #include "engine/render/gl/ShadowMap.h"
 
-#include <future>
-
 namespace stillpoint {
 namespace {
 
@@ -100,7 +98,7 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
     const bool nearRedrawn = FitNear(view.Eye, wholeRedrawn);
 
     // The moving things are sorted out while the scenery's shadows are put back.
-    std::future<void> gathering = std::async(std::launch::async, [&] { GatherMoving(stage, view); });
+    Errand::Job gathering = mGatherer.Start([&] { GatherMoving(stage, view); });
     if (wholeRedrawn) {
         Clear(mWhole.Whole());
         DrawScenery(stage, mWhole, mWhole.Whole().Inset(kRim));
@@ -108,7 +106,7 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
         CopyTiles(false);
     }
     if (nearRedrawn) RefillNear(stage, wholeRedrawn ? Layer{.InUse = false} : nearBefore);
-    gathering.get();
+    gathering.Wait();
 
     std::swap(mShelved, mShelving);
     CopyTiles(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Errand.h"
 #include "engine/render/gl/CasterBatch.h"
 #include "engine/render/gl/View.h"
 
@@ -103,6 +104,7 @@ private:
     std::size_t mSceneryMark = 0;
     Vec3 mToSun{0};
     Mat4 mSlide{1};
+    Errand mGatherer;
 };
 
 } // namespace stillpoint

@@ -1,6 +1,5 @@
 #include "engine/render/gl/WorldPainter.h"
 
-#include <future>
 #include <utility>
 
 #include "engine/render/Environment.h"
@@ -31,7 +30,7 @@ void WorldPainter::Draw(const Camera& camera) {
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
     const View view(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
-    std::future<void> looking = std::async(std::launch::async, [&] { mSight.Look(mStage, view); });
+    Errand::Job looking = mLooker.Start([&] { mSight.Look(mStage, view); });
 
     // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     BindTarget(mSize);
@@ -45,7 +44,7 @@ void WorldPainter::Draw(const Camera& camera) {
     glFlush();
 
     BindTarget(mSize);
-    looking.get();
+    looking.Wait();
     mSolids.Draw(mSight, view);
     glDepthMask(GL_FALSE);
     DrawSky(view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Errand.h"
 #include "engine/render/gl/SolidPainter.h"
 
 namespace stillpoint {
@@ -44,6 +45,7 @@ private:
     glm::ivec2 mBufferSize{0};
     Stage mStage;
     Sight mSight;
+    Errand mLooker;
     SolidPainter mSolids;
     Rehearsal mRehearsal;
 };
