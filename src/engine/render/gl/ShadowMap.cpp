@@ -192,8 +192,11 @@ void ShadowMap::RefillNear(const Stage& stage, const Layer& before) {
     // The ground that both cover lies as many whole texels further along as the layer has moved back.
     const Vec2 movedBack =
         Vec2(before.Ground.Min.x, before.Ground.Min.z) - Vec2(mNear.Ground.Min.x, mNear.Ground.Min.z);
-    const glm::ivec2 shift(glm::round(movedBack * mNear.Scale));
-    const Area kept = before.InUse && mNear.InUse ? inside.Moved(shift).Within(inside) : Area{};
+    const Vec2 texels = glm::round(movedBack * mNear.Scale);
+    const bool overlaps = before.InUse && mNear.InUse && !before.Ground.IsEmpty() &&
+                          glm::all(glm::lessThan(glm::abs(texels), Vec2(float(mNear.Size))));
+    const glm::ivec2 shift = overlaps ? glm::ivec2(texels) : glm::ivec2(0);
+    const Area kept = overlaps ? inside.Moved(shift).Within(inside) : Area{};
     if (kept.IsEmpty()) {
         Clear(whole);
         if (mNear.InUse) DrawScenery(stage, mNear, inside);
