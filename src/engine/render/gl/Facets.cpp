@@ -1,5 +1,7 @@
 #include "engine/render/gl/Facets.h"
 
+#include "engine/render/gl/Enclosed.h"
+
 namespace stillpoint {
 namespace {
 
@@ -50,7 +52,11 @@ Facets::Facets(const Mesh& mesh) {
         facet.Area += Length(area) / 2;
         facet.Width = std::max({facet.Width, Length(toSecond), Length(toThird), Distance(toSecond, toThird)});
     }
+    const std::vector<bool> enclosed = EnclosedTriangles(mesh);
     for (Facet& facet : mFacets) {
+        const std::uint32_t first = facet.FirstIndex / 3;
+        facet.IsEnclosed = std::all_of(enclosed.begin() + first, enclosed.begin() + first + facet.IndexCount / 3,
+                                       [](bool is) { return is; });
         facet.IsConvex = IsConvex(mesh, facet);
         facet.HasRim = mesh.Vertices[facet.FirstVertex].HasRim();
     }

@@ -22,6 +22,9 @@ struct Facet {
     /// Its vertices, in their order, are the corners of a convex outline.
     bool IsConvex = false;
     bool HasRim = false;
+    /// It lies inside a closed part of its mesh, where it cannot be seen, nor cast a shadow of its own. An outline
+    /// still takes it in, since its edges are what tell the outline that its neighbours' edges are not the rim.
+    bool IsEnclosed = false;
 };
 
 /// Facets that lie close together, and so are in or out of view together.

@@ -244,7 +244,7 @@ void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& bat
     for (const Patch& patch : *prop.Patches) {
         if (onlyInto && !onlyInto->Catches(patch.Bounds.Transformed(toTexels))) continue;
         for (const Facet& facet : patch.Members) {
-            if (facet.Area * Dot(Vec3(facet.Plane), sun) <= speck) continue;
+            if (facet.IsEnclosed || facet.Area * Dot(Vec3(facet.Plane), sun) <= speck) continue;
             if (!FallsBetweenTexels(*prop.Shape, facet, toTexels)) batch.Add(prop, facet);
         }
     }

@@ -74,6 +74,7 @@ void Sight::Gather(const std::vector<Prop>& props, const View& view, bool firstP
         const Vec4 eye = prop.ToLocal * Vec4(view.Eye, 1);
         const float smallWidth = kSmallWidth / (prop.Scale * (firstPerson ? kFirstPersonLightReach : 1));
         for (const Facet& facet : patch.Part->Members) {
+            if (facet.IsEnclosed) continue;
             // Negative for a facet that faces away.
             const float pixels = facet.Area * glm::dot(facet.Plane, eye) * patch.ToPixels;
             if (pixels < kSpeckPixels) continue;
