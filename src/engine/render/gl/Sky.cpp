@@ -55,7 +55,8 @@ Color SkyColor(const Environment& environment, Vec3 direction) {
 
 void AddDome(SoftShapes& shapes, const Environment& environment, const View& view, const Coverage& solids) {
     constexpr float kHeights[] = {-90, -30, 0, 3, 6, 10, 14, 19, 25, 32, 40, 50, 62, 75, 90};
-    constexpr int kStep = 15;
+    // Narrow pieces: more of them lie wholly behind the solids, and their corners follow the sky's colours closely.
+    constexpr int kStep = 5;
     const auto corner = [&](int bearing, float height) {
         const Vec3 direction = Toward(bearing, height);
         return UiVertex{direction, {}, SkyColor(environment, direction)};
