@@ -99,16 +99,29 @@ void AddFan(SoftShapes& shapes, const Panel& panel, Vec2 middle, Vec2 radii, flo
     }
 }
 
-void AddSun(SoftShapes& shapes, const Environment& environment) {
+/// Whether the rectangle from `low` to `high` on a panel lies behind solids on every pixel.
+bool IsHidden(const View& view, const Coverage& solids, const Panel& panel, Vec2 low, Vec2 high) {
+    return IsHidden(view, solids,
+                    {panel.At(low), panel.At({low.x, high.y}), panel.At(high), panel.At({high.x, low.y})});
+}
+
+void AddSun(SoftShapes& shapes, const Environment& environment, const View& view, const Coverage& solids) {
     const Panel panel(Normalized(environment.ToSun));
     const float radius = Radians(environment.SunSize) / 2;
+    if (IsHidden(view, solids, panel, Vec2(-radius * 4.5f), Vec2(radius * 4.5f))) return;
     const Color disc = environment.SunDisc;
     shapes.Spot(panel.Center, panel.Right * radius * 4.5f, panel.Up * radius * 4.5f, Blended(disc.WithAlpha(0.4f)));
     AddFan(shapes, panel, {}, Vec2(radius), 360, disc, disc);
 }
 
+/// A puff's width for a swell of 0 and its growth with the swell, which is at most kTallestPuff.
+constexpr float kLeastPuff = 0.55f;
+constexpr float kPuffGrowth = 0.6f;
+constexpr float kTallestPuff = 1.15f;
+constexpr float kWidestPuff = kLeastPuff + kPuffGrowth * kTallestPuff;
+
 /// Cut-out clouds: a row of puffs on a flat base, which takes on the colour of the sky behind it.
-void AddClouds(SoftShapes& shapes, const Environment& environment, const View& view) {
+void AddClouds(SoftShapes& shapes, const Environment& environment, const View& view, const Coverage& solids) {
     constexpr float kGoldenAngle = 137.5f;
     for (int i = 0; i < environment.Clouds * kMostClouds; ++i) {
         Dice dice(kSkySeed + i);
@@ -117,13 +130,16 @@ void AddClouds(SoftShapes& shapes, const Environment& environment, const View& v
         const int puffs = dice.Int(4, 7);
         const Panel panel(Toward(i * kGoldenAngle, height));
         if (!InSight(view, panel.Center, size * puffs)) continue;
+        // The puffs reach past the row's ends by less than their widest, and above the base by less than their tallest.
+        const float reach = (0.5f * puffs + kWidestPuff) * size;
+        if (IsHidden(view, solids, panel, {-reach, 0}, {reach, kTallestPuff * size})) continue;
 
         const Color sky = SkyColor(environment, panel.Center);
         const Color base = Mix(sky, environment.CloudColor, 0.45f);
         for (int puff = 0; puff < puffs; ++puff) {
             const float along = (puff + 0.5f) / puffs;
-            const float swell = (0.25f + 0.75f * std::sin(kPi * along)) * dice.Float(0.7f, 1.15f);
-            const Vec2 radii = Vec2(0.55f + 0.6f * swell, swell) * size;
+            const float swell = (0.25f + 0.75f * std::sin(kPi * along)) * dice.Float(0.7f, kTallestPuff);
+            const Vec2 radii = Vec2(kLeastPuff + kPuffGrowth * swell, swell) * size;
             const Color top = Mix(base, environment.CloudColor, 0.8f * swell);
             AddFan(shapes, panel, {(along - 0.5f) * puffs * size, 0}, radii, 180, base, top);
         }
@@ -136,8 +152,8 @@ Sky::Sky(const View& view, const Coverage& solids) : ToWorld(Compose(view.Eye, {
     const Environment& environment = view.Air;
     AddDome(Dome, environment, view, solids);
     if (environment.Stars > 0) AddStars(Bodies, environment.Stars, view);
-    if (environment.SunSize > 0) AddSun(Bodies, environment);
-    AddClouds(Bodies, environment, view);
+    if (environment.SunSize > 0) AddSun(Bodies, environment, view, solids);
+    AddClouds(Bodies, environment, view, solids);
 }
 
 } // namespace stillpoint
