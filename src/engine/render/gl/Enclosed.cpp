@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <numeric>
-#include <unordered_map>
 
 namespace stillpoint {
 namespace {
@@ -19,14 +18,33 @@ constexpr float kSamePlane = 0.999999f;
 /// The grid that finds the parts round a point has at most this many cells along each side.
 constexpr int kMostCells = 16;
 
-struct PositionHash {
-    std::size_t operator()(const Vec3& p) const {
-        constexpr std::size_t kMix = 0x9E3779B97F4A7C15u;
-        std::size_t hash = std::bit_cast<std::uint32_t>(p.x);
-        hash = hash * kMix ^ std::bit_cast<std::uint32_t>(p.y);
-        return hash * kMix ^ std::bit_cast<std::uint32_t>(p.z);
+/// A table of indices into the caller's own list, found by probing on from a hash: a mesh has thousands of corners
+/// and edges, and a map that allocates for each took most of the time.
+class Slots {
+public:
+    static constexpr std::uint32_t kEmpty = ~0u;
+
+    explicit Slots(std::size_t most) : mSlots(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty) {}
+
+    /// The slot that holds an index for which `isMatch` holds, or else the empty one where it is to go.
+    template <class IsMatch>
+    std::uint32_t& Find(std::uint64_t hash, IsMatch isMatch) {
+        const std::size_t mask = mSlots.size() - 1;
+        hash = (hash ^ hash >> 33) * 0xFF51AFD7ED558CCDu;
+        for (std::size_t at = (hash ^ hash >> 33) & mask;; at = (at + 1) & mask) {
+            std::uint32_t& slot = mSlots[at];
+            if (slot == kEmpty || isMatch(slot)) return slot;
+        }
     }
+
+private:
+    std::vector<std::uint32_t> mSlots;
 };
+
+std::uint64_t HashOf(const Vec3& p) {
+    const std::uint64_t xy = std::uint64_t{std::bit_cast<std::uint32_t>(p.x)} << 32 | std::bit_cast<std::uint32_t>(p.y);
+    return xy * 0x9E3779B97F4A7C15u ^ std::bit_cast<std::uint32_t>(p.z);
+}
 
 /// Triangles that share an edge end up with one root.
 class Groups {
@@ -92,54 +110,71 @@ private:
 
     // Corners in one place are one corner, whichever face they were made for.
     void JoinAlongEdges() {
-        std::unordered_map<Vec3, std::uint32_t, PositionHash> places;
-        places.reserve(mMesh.Vertices.size());
-        std::vector<std::uint32_t>& placeOf = mPlaceOf;
-        placeOf.resize(mMesh.Vertices.size());
-        for (std::size_t i = 0; i < placeOf.size(); ++i) {
-            const auto next = static_cast<std::uint32_t>(places.size());
-            const auto [at, isNew] = places.try_emplace(mMesh.Vertices[i].Position, next);
-            if (isNew) mPlaces.push_back(mMesh.Vertices[i].Position);
-            placeOf[i] = at->second;
+        Slots places(mMesh.Vertices.size());
+        mPlaceOf.resize(mMesh.Vertices.size());
+        for (std::size_t i = 0; i < mPlaceOf.size(); ++i) {
+            const Vec3& position = mMesh.Vertices[i].Position;
+            std::uint32_t& place =
+                places.Find(HashOf(position), [&](std::uint32_t at) { return mPlaces[at] == position; });
+            if (place == Slots::kEmpty) {
+                place = static_cast<std::uint32_t>(mPlaces.size());
+                mPlaces.push_back(position);
+            }
+            mPlaceOf[i] = place;
         }
-        struct Uses {
+
+        // Each edge, by its two places: how often it runs each way, and a triangle along it.
+        struct Edge {
+            std::uint64_t Ends;
             int Forward = 0;
             int Backward = 0;
             std::uint32_t Triangle = 0;
         };
-        std::unordered_map<std::uint64_t, Uses> edges;
-        edges.reserve(mMesh.Indices.size());
+        std::vector<Edge> edges;
+        Slots edgeSlots(mMesh.Indices.size());
         std::vector<bool> isFlat(mMesh.TriangleCount(), false);
         for (std::uint32_t t = 0; t < isFlat.size(); ++t) {
-            const std::array<std::uint32_t, 3> at{placeOf[mMesh.Indices[t * 3]], placeOf[mMesh.Indices[t * 3 + 1]],
-                                                  placeOf[mMesh.Indices[t * 3 + 2]]};
+            const std::array<std::uint32_t, 3> at{mPlaceOf[mMesh.Indices[t * 3]], mPlaceOf[mMesh.Indices[t * 3 + 1]],
+                                                  mPlaceOf[mMesh.Indices[t * 3 + 2]]};
             if (at[0] == at[1] || at[1] == at[2] || at[2] == at[0]) {
                 isFlat[t] = true;
                 continue;
             }
             for (int i = 0; i < 3; ++i) {
                 const std::uint32_t from = at[i], to = at[(i + 1) % 3];
-                Uses& uses = edges[std::uint64_t{std::min(from, to)} << 32 | std::max(from, to)];
-                ++(from < to ? uses.Forward : uses.Backward);
-                if (uses.Forward + uses.Backward == 1) {
-                    uses.Triangle = t;
+                const std::uint64_t ends = std::uint64_t{std::min(from, to)} << 32 | std::max(from, to);
+                std::uint32_t& slot = edgeSlots.Find(ends, [&](std::uint32_t e) { return edges[e].Ends == ends; });
+                if (slot == Slots::kEmpty) {
+                    slot = static_cast<std::uint32_t>(edges.size());
+                    edges.push_back({.Ends = ends, .Triangle = t});
                 } else {
-                    mGroups.Join(t, uses.Triangle);
+                    mGroups.Join(t, edges[slot].Triangle);
                 }
+                ++(from < to ? edges[slot].Forward : edges[slot].Backward);
             }
         }
+
+        std::vector<std::uint32_t> partOf(isFlat.size(), Slots::kEmpty);
+        const auto partAt = [&](std::uint32_t triangle) -> Part& {
+            std::uint32_t& part = partOf[mGroups.Root(triangle)];
+            if (part == Slots::kEmpty) {
+                part = static_cast<std::uint32_t>(mParts.size());
+                mParts.emplace_back();
+            }
+            return mParts[part];
+        };
         for (std::uint32_t t = 0; t < isFlat.size(); ++t) {
-            if (!isFlat[t]) mParts[mGroups.Root(t)].Triangles.push_back(t);
+            if (!isFlat[t]) partAt(t).Triangles.push_back(t);
         }
-        for (const auto& [key, uses] : edges) {
-            if (uses.Forward != 1 || uses.Backward != 1) mParts[mGroups.Root(uses.Triangle)].IsClosed = false;
+        for (const Edge& edge : edges) {
+            if (edge.Forward != 1 || edge.Backward != 1) partAt(edge.Triangle).IsClosed = false;
         }
     }
 
     void FindConvexParts() {
         std::vector<std::uint32_t> places;
         std::vector<Vec3> corners;
-        for (auto& [root, part] : mParts) {
+        for (Part& part : mParts) {
             if (!part.IsClosed || part.Triangles.size() > kMostPartTriangles) continue;
             places.clear();
             corners.clear();
@@ -204,7 +239,7 @@ private:
     std::vector<std::uint32_t> mPlaceOf;
     std::vector<Vec3> mPlaces;
     Groups mGroups;
-    std::unordered_map<std::uint32_t, Part> mParts;
+    std::vector<Part> mParts;
     std::vector<const Part*> mConvex;
     Vec3 mCellSize{1};
     glm::ivec3 mCounts{1};
