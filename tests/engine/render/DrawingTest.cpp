@@ -243,6 +243,34 @@ TEST_F(Drawing, ALampAlsoLightsAFaceThatTurnsToItFromBeyondItsPool) {
     EXPECT_GT(ColorAt(face).R, dark.R + 0.02f);
 }
 
+// A face inside a closed box of the same mesh is left out, and that only: the box looks the same with it and without
+// it, and what lies in a box without a lid still shows.
+TEST_F(Drawing, OnlyFacesThatNoEyeCouldSeeAreLeftOut) {
+    const auto model = [](bool withHidden) {
+        MeshBuilder m;
+        m.Box({-1, 0.5f, 0}, Vec3(1), kGrey);
+        if (withHidden) m.Box({-1, 0.5f, 0}, Vec3(0.6f), kGreen);
+        // Sticks out of the box.
+        m.Box({-0.4f, 0.8f, 0}, Vec3(0.4f), kGreen);
+        constexpr float h = 0.5f;
+        m.At({{1, h, 0}}, [&] {
+            m.Quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, kGrey);
+            m.Quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, kGrey);
+            m.Quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, kGrey);
+            m.Quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, kGrey);
+            m.Quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, kGrey);
+            m.Box({0, 0.05f, 0}, {0.6f, 0.8f, 0.6f}, kRed);
+        });
+        return m.Share();
+    };
+    MeshRenderer& renderer = Scene::Get().Create("Boxes").Add<MeshRenderer>(model(true));
+    const Screenshot withHidden;
+    renderer.Shape = model(false);
+    const Screenshot without;
+    EXPECT_TRUE(withHidden.Pixels.Pixels == without.Pixels.Pixels);
+    EXPECT_GT(Count(kRed), 20);
+}
+
 TEST_F(Drawing, AnOutlineOfAnyWidthRimsTheMeshWhileItsColourShows) {
     MeshRenderer& box = AddBox({0, 2, -3}, Vec3(1), Glowing(kRed));
     const int body = Count(kRed);

@@ -86,7 +86,6 @@ public:
 
     std::vector<bool> Find() {
         std::vector<bool> enclosed(mMesh.TriangleCount(), false);
-        if (enclosed.size() > kMostMeshTriangles) return enclosed;
         JoinAlongEdges();
         FindConvexParts();
         if (mConvex.empty()) return enclosed;
@@ -249,6 +248,7 @@ private:
 } // namespace
 
 std::vector<bool> EnclosedTriangles(const Mesh& mesh) {
+    if (mesh.TriangleCount() > kMostMeshTriangles) return std::vector<bool>(mesh.TriangleCount(), false);
     return Enclosure(mesh).Find();
 }
 
