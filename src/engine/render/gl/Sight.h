@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/gl/Coverage.h"
 #include "engine/render/gl/Stage.h"
 
@@ -26,7 +28,8 @@ public:
     std::vector<Sighting> FirstPerson;
     std::vector<Sighting> World;
 
-    void Look(const Stage& stage, const View& view);
+    /// Calls `onFirstPerson` once FirstPerson is found, before it goes on to the world.
+    void Look(const Stage& stage, const View& view, const std::function<void()>& onFirstPerson);
     /// The pixels that the solids seen last cover wholly.
     const Coverage& Covered() const { return mCoverage; }
 

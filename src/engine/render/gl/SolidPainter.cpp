@@ -16,12 +16,14 @@ void SolidPainter::Prepare(const Stage& stage, const View& view) {
     mShadows.Update(stage, view);
 }
 
-// The arms go first: nothing of the world comes before them, so the world's pixels behind them fail the depth test
-// before they are shaded. Then the world's large facets, which are few, so that the driver can fill them while the
-// many small ones are prepared.
-void SolidPainter::Draw(const Sight& sight, const View& view) {
+void SolidPainter::DrawFirstPerson(const Sight& sight, const View& view) {
     glDepthRangef(0, kFirstPersonDepth);
     for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
+}
+
+// The world's large facets first, which are few, so that the driver can fill them while the many small ones are
+// prepared.
+void SolidPainter::DrawWorld(const Sight& sight, const View& view) {
     glDepthRangef(kFirstPersonDepth, 1);
     DrawFacets(sight.World, false, view, 1);
     glFlush();

@@ -1,5 +1,6 @@
 #include "engine/render/gl/WorldPainter.h"
 
+#include <future>
 #include <utility>
 
 #include "engine/render/Environment.h"
@@ -30,7 +31,10 @@ void WorldPainter::Draw(const Camera& camera) {
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
     const View view(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
-    Errand::Job looking = mLooker.Start([&] { mSight.Look(mStage, view); });
+    // The arms are handed over while the search goes on through the world.
+    std::promise<void> armsSeen;
+    std::future<void> armsFound = armsSeen.get_future();
+    Errand::Job looking = StartLooking(view, armsSeen);
 
     // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     BindTarget(mSize);
@@ -44,8 +48,10 @@ void WorldPainter::Draw(const Camera& camera) {
     glFlush();
 
     BindTarget(mSize);
+    armsFound.get();
+    mSolids.DrawFirstPerson(mSight, view);
     looking.Wait();
-    mSolids.Draw(mSight, view);
+    mSolids.DrawWorld(mSight, view);
     glDepthMask(GL_FALSE);
     DrawSky(view);
     glDepthRangef(kFirstPersonDepth, 1);
@@ -53,6 +59,22 @@ void WorldPainter::Draw(const Camera& camera) {
     DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
     mUi.Draw(BuildWorldDrawList(), view.ToClip);
     glFlush();
+}
+
+Errand::Job WorldPainter::StartLooking(const View& view, std::promise<void>& armsSeen) {
+    return mLooker.Start([this, &view, &armsSeen] {
+        bool isTold = false;
+        try {
+            mSight.Look(mStage, view, [&] {
+                isTold = true;
+                armsSeen.set_value();
+            });
+        } catch (...) {
+            // Or the arms would be waited for in vain.
+            if (!isTold) armsSeen.set_exception(std::current_exception());
+            throw;
+        }
+    });
 }
 
 void WorldPainter::Rehearse() {
