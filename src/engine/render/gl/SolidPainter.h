@@ -15,8 +15,8 @@ class SolidPainter {
 public:
     /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
     void Prepare(const Stage& stage, const View& view);
-    /// The arms go first: nothing of the world comes before them, so the world's pixels behind them fail the depth
-    /// test before they are shaded.
+    /// The arms go first, in front of all the world however deep they reach into it. With several samples to a pixel
+    /// the driver shades the world behind them all the same, so only what the search leaves out is saved.
     void DrawFirstPerson(const Sight& sight, const View& view);
     void DrawWorld(const Sight& sight, const View& view);
     /// Adds a step for each shader, which has the driver build it for the framebuffer that is bound then.
