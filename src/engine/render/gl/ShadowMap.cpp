@@ -85,27 +85,29 @@ bool ShadowMap::Layer::Holds(const Extent& onSheet) const {
            onSheet.Min.y >= Origin.y + kLeeway && onSheet.Max.y <= Origin.y + Size - kLeeway;
 }
 
-void ShadowMap::Update(const Stage& stage, const View& view) {
+void ShadowMap::Fit(const Stage& stage, const View& view) {
     const Vec3 toSun{view.ToSun.x, std::max(view.ToSun.y, kLowestSun), view.ToSun.z};
-    const bool wholeRedrawn = stage.SceneryMark != mSceneryMark || toSun != mToSun;
-    if (wholeRedrawn) {
+    mWholeMoved = stage.SceneryMark != mSceneryMark || toSun != mToSun;
+    if (mWholeMoved) {
         mSceneryMark = stage.SceneryMark;
         mToSun = toSun;
         mSlide = OntoGround(toSun);
         FitWhole(stage, view.Eye);
     }
-    const Layer nearBefore = mNear;
-    const bool nearRedrawn = FitNear(view.Eye, wholeRedrawn);
+    mNearBefore = mNear;
+    mNearMoved = FitNear(view.Eye, mWholeMoved);
+}
 
+void ShadowMap::Update(const Stage& stage, const View& view) {
     // The moving things are sorted out while the scenery's shadows are put back.
     Errand::Job gathering = mGatherer.Start([&] { GatherMoving(stage, view); });
-    if (wholeRedrawn) {
+    if (mWholeMoved) {
         Clear(mWhole.Whole());
         DrawScenery(stage, mWhole, mWhole.Whole().Inset(kRim));
     } else {
         CopyTiles(false);
     }
-    if (nearRedrawn) RefillNear(stage, wholeRedrawn ? Layer{.InUse = false} : nearBefore);
+    if (mNearMoved) RefillNear(stage, mWholeMoved ? Layer{.InUse = false} : mNearBefore);
     gathering.Wait();
 
     std::swap(mShelved, mShelving);

@@ -17,6 +17,9 @@ class ShadowMap {
 public:
     static constexpr int kSize = 2048;
 
+    /// Fits the layers to the view and the sun. TexelWidth holds from then on, for other threads too.
+    void Fit(const Stage& stage, const View& view);
+    /// Draws what moved, and what the fitting uncovered.
     void Update(const Stage& stage, const View& view);
     void Rehearse();
     /// That of the whole ground's layer.
@@ -102,6 +105,10 @@ private:
     /// The sheet's tiles that lie on the shelf, in its order, and those that are to take their place.
     std::vector<glm::ivec2> mShelved, mShelving;
     std::size_t mSceneryMark = 0;
+    /// What the last fitting moved: the whole ground's layer, the near one, and where the near one was.
+    bool mWholeMoved = false;
+    bool mNearMoved = false;
+    Layer mNearBefore;
     Vec3 mToSun{0};
     Mat4 mSlide{1};
     Errand mGatherer;

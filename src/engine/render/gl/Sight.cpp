@@ -56,12 +56,11 @@ std::vector<PatchInView> NearestFirst(const std::vector<Prop>& props, const View
 
 } // namespace
 
-void Sight::Look(const Stage& stage, const View& view, const std::function<void()>& onFirstPerson) {
+void Sight::Look(const Stage& stage, const View& view) {
     mCoverage.Clear(view.ScreenSize, view.Near);
     // The arms are drawn in front of the world, however deep they reach into it.
     Gather(stage.FirstPerson, view, true);
     Sweep(FirstPerson);
-    onFirstPerson();
     Gather(stage.Solid, view, false);
     Sweep(World);
 }

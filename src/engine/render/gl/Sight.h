@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/render/gl/Coverage.h"
 #include "engine/render/gl/Stage.h"
 
@@ -28,8 +26,7 @@ public:
     std::vector<Sighting> FirstPerson;
     std::vector<Sighting> World;
 
-    /// Calls `onFirstPerson` once FirstPerson is found, before it goes on to the world.
-    void Look(const Stage& stage, const View& view, const std::function<void()>& onFirstPerson);
+    void Look(const Stage& stage, const View& view);
     /// The pixels that the solids seen last cover wholly.
     const Coverage& Covered() const { return mCoverage; }
 

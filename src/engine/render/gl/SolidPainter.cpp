@@ -11,23 +11,36 @@ Vec3 Linear(Color color) {
 
 } // namespace
 
-void SolidPainter::Prepare(const Stage& stage, const View& view) {
+void SolidPainter::Fit(const Stage& stage, const View& view) {
     mLamps.Update();
+    mShadows.Fit(stage, view);
+}
+
+void SolidPainter::DrawShadows(const Stage& stage, const View& view) {
     mShadows.Update(stage, view);
 }
 
-void SolidPainter::DrawFirstPerson(const Sight& sight, const View& view) {
-    glDepthRangef(0, kFirstPersonDepth);
-    for (const bool small : {false, true}) DrawFacets(sight.FirstPerson, small, view, kFirstPersonLightReach);
+void SolidPainter::Sort(const Sight& sight, const View& view) {
+    // What a frame that failed left behind.
+    for (Batches& group : mGroups) {
+        for (auto& ways : group) std::ranges::for_each(ways, &SolidBatch::Clear);
+    }
+    for (const Sighting& sighting : sight.FirstPerson) {
+        Add(sighting.IsSmall ? SmallArms : LargeArms, sighting, view, kFirstPersonLightReach);
+    }
+    for (const Sighting& sighting : sight.World) Add(sighting.IsSmall ? SmallWorld : LargeWorld, sighting, view, 1);
 }
 
-// The world's large facets first, which are few, so that the driver can fill them while the many small ones are
-// prepared.
-void SolidPainter::DrawWorld(const Sight& sight, const View& view) {
+void SolidPainter::DrawFirstPerson(const View& view) {
+    glDepthRangef(0, kFirstPersonDepth);
+    for (const Group group : {LargeArms, SmallArms}) DrawGroup(group, view, kFirstPersonLightReach);
+}
+
+void SolidPainter::DrawWorld(const View& view) {
     glDepthRangef(kFirstPersonDepth, 1);
-    DrawFacets(sight.World, false, view, 1);
+    DrawGroup(LargeWorld, view, 1);
     glFlush();
-    DrawFacets(sight.World, true, view, 1);
+    DrawGroup(SmallWorld, view, 1);
 }
 
 SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) const {
@@ -50,13 +63,15 @@ bool SolidPainter::IsLampLit(const Sighting& sighting, const View& view, float l
     return mLamps.Reaches(litAt);
 }
 
-void SolidPainter::DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach) {
-    for (const Sighting& sighting : sightings) {
-        if (sighting.IsSmall != small) continue;
-        mBatches[IsLampLit(sighting, view, lightReach)][WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
-    }
+void SolidPainter::Add(Group group, const Sighting& sighting, const View& view, float lightReach) {
+    mGroups[group][IsLampLit(sighting, view, lightReach)][WayOf(sighting, view)].Add(*sighting.Whole, *sighting.Part);
+}
+
+void SolidPainter::DrawGroup(Group group, const View& view, float lightReach) {
     for (const bool withLamps : {false, true}) {
-        for (int way = 0; way < WayCount; ++way) Flush(static_cast<Way>(way), withLamps, view, lightReach);
+        for (int way = 0; way < WayCount; ++way) {
+            Flush(mGroups[group][withLamps][way], static_cast<Way>(way), withLamps, view, lightReach);
+        }
     }
 }
 
@@ -66,8 +81,9 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
         for (int way = 0; way < WayCount; ++way) {
             rehearsal.push_back([this, way, withLamps] {
                 UseProgram(static_cast<Way>(way), withLamps);
-                mBatches[withLamps][way].AddNothing();
-                mBatches[withLamps][way].Flush();
+                SolidBatch& batch = mGroups[LargeWorld][withLamps][way];
+                batch.AddNothing();
+                batch.Flush();
             });
         }
     }
@@ -87,8 +103,7 @@ const gl::Program& SolidPainter::UseProgram(Way way, bool withLamps) {
     return program;
 }
 
-void SolidPainter::Flush(Way way, bool withLamps, const View& view, float lightReach) {
-    SolidBatch& batch = mBatches[withLamps][way];
+void SolidPainter::Flush(SolidBatch& batch, Way way, bool withLamps, const View& view, float lightReach) {
     if (batch.VertexCount() == 0) return;
     const gl::Program& program = UseProgram(way, withLamps);
     view.Apply(program);

@@ -13,28 +13,38 @@ namespace stillpoint {
 /// Draws the lit meshes, each facet with the cheapest shader that makes it look right.
 class SolidPainter {
 public:
-    /// Brings the shadows and the lamps up to date. It leaves another framebuffer bound.
-    void Prepare(const Stage& stage, const View& view);
+    /// Brings the lamps up to date and fits the shadows to the view, as Sort needs.
+    void Fit(const Stage& stage, const View& view);
+    /// It leaves another framebuffer bound.
+    void DrawShadows(const Stage& stage, const View& view);
+    /// Sorts what the sight found into batches by shader. It calls no OpenGL, so it can run beside DrawShadows: the
+    /// driver's threads would otherwise wait while it ran between the shadows and the first draw.
+    void Sort(const Sight& sight, const View& view);
     /// The arms go first, in front of all the world however deep they reach into it. With several samples to a pixel
     /// the driver shades the world behind them all the same, so only what the search leaves out is saved.
-    void DrawFirstPerson(const Sight& sight, const View& view);
-    void DrawWorld(const Sight& sight, const View& view);
+    void DrawFirstPerson(const View& view);
+    void DrawWorld(const View& view);
     /// Adds a step for each shader, which has the driver build it for the framebuffer that is bound then.
     void PlanRehearsal(Rehearsal& rehearsal);
 
 private:
     enum Way { Sunless, Sunlit, SunlitFar, SunlitTile, PerCorner, PerCornerTile, WayCount };
+    /// Drawn in this order, the large facets before the small ones, so that the driver can fill the few large ones
+    /// while the many small ones are handed over.
+    enum Group { LargeArms, SmallArms, LargeWorld, SmallWorld, GroupCount };
+    /// Without and with the lamps' light.
+    using Batches = std::array<std::array<SolidBatch, WayCount>, 2>;
 
     Way WayOf(const Sighting& sighting, const View& view) const;
     bool IsLampLit(const Sighting& sighting, const View& view, float lightReach) const;
-    void DrawFacets(const std::vector<Sighting>& sightings, bool small, const View& view, float lightReach);
+    void Add(Group group, const Sighting& sighting, const View& view, float lightReach);
+    void DrawGroup(Group group, const View& view, float lightReach);
     const gl::Program& UseProgram(Way way, bool withLamps);
-    void Flush(Way way, bool withLamps, const View& view, float lightReach);
+    void Flush(SolidBatch& batch, Way way, bool withLamps, const View& view, float lightReach);
 
     ShadowMap mShadows;
     LampMap mLamps;
-    /// Without and with the lamps' light.
-    std::array<std::array<SolidBatch, WayCount>, 2> mBatches;
+    std::array<Batches, GroupCount> mGroups;
     /// By their defines; each is compiled when it is first needed.
     std::map<std::string, gl::Program> mPrograms;
 };

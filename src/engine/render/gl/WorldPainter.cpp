@@ -1,6 +1,5 @@
 #include "engine/render/gl/WorldPainter.h"
 
-#include <future>
 #include <utility>
 
 #include "engine/render/Environment.h"
@@ -31,10 +30,11 @@ void WorldPainter::Draw(const Camera& camera) {
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
     const View view(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
-    // The arms are handed over while the search goes on through the world.
-    std::promise<void> armsSeen;
-    std::future<void> armsFound = armsSeen.get_future();
-    Errand::Job looking = StartLooking(view, armsSeen);
+    mSolids.Fit(mStage, view);
+    Errand::Job looking = mLooker.Start([this, &view] {
+        mSight.Look(mStage, view);
+        mSolids.Sort(mSight, view);
+    });
 
     // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     BindTarget(mSize);
@@ -44,14 +44,13 @@ void WorldPainter::Draw(const Camera& camera) {
     glFlush();
 
     glDepthRangef(0, 1);
-    mSolids.Prepare(mStage, view);
+    mSolids.DrawShadows(mStage, view);
     glFlush();
 
     BindTarget(mSize);
-    armsFound.get();
-    mSolids.DrawFirstPerson(mSight, view);
     looking.Wait();
-    mSolids.DrawWorld(mSight, view);
+    mSolids.DrawFirstPerson(view);
+    mSolids.DrawWorld(view);
     glDepthMask(GL_FALSE);
     DrawSky(view);
     glDepthRangef(kFirstPersonDepth, 1);
@@ -59,22 +58,6 @@ void WorldPainter::Draw(const Camera& camera) {
     DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
     mUi.Draw(BuildWorldDrawList(), view.ToClip);
     glFlush();
-}
-
-Errand::Job WorldPainter::StartLooking(const View& view, std::promise<void>& armsSeen) {
-    return mLooker.Start([this, &view, &armsSeen] {
-        bool isTold = false;
-        try {
-            mSight.Look(mStage, view, [&] {
-                isTold = true;
-                armsSeen.set_value();
-            });
-        } catch (...) {
-            // Or the arms would be waited for in vain.
-            if (!isTold) armsSeen.set_exception(std::current_exception());
-            throw;
-        }
-    });
 }
 
 void WorldPainter::Rehearse() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <future>
-
 #include "engine/Errand.h"
 #include "engine/render/gl/SolidPainter.h"
 
@@ -29,8 +27,6 @@ private:
     /// What is drawn besides the solid things.
     enum class Layer { Dome, SkyBodies, OutlineMask, OutlineStrokes, SeeThrough };
 
-    /// Looks for what can be seen on a thread of its own, and keeps the promise once the arms are found.
-    Errand::Job StartLooking(const View& view, std::promise<void>& armsSeen);
     /// Gives the buffers this size if they have another.
     void BindTarget(glm::ivec2 size);
     void DrawSky(const View& view);
