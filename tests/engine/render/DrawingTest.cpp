@@ -93,17 +93,19 @@ TEST_F(Drawing, WhatIsSeenThroughAChinkOrRoundAnEdgeIsNotLeftOut) {
 }
 
 // The sky is only drawn where the solids leave some of it to be seen; what it leaves out keeps the last frame's
-// colours, which must show nowhere.
+// colours, which must show nowhere, not even through a crack narrower than a pixel.
 TEST_F(Drawing, TheSkyShowsInEveryGapThatTheSolidsLeaveAlsoAtTheScreensEdge) {
     constexpr float kWallZ = 0;
-    // Two walls that hide the sky but for a chink of two pixels in the middle and a third of a pixel along the edge.
-    const auto screenX = [&](float x) { return PixelOf({x, 2, kWallZ - 0.05f}).x; };
+    // Walls that hide the sky but for a chink of two pixels in the middle, a third of a pixel along the edge, and a
+    // crack of a third of a pixel between them. They are thin, so that no side of theirs fills the crack.
+    const auto screenX = [&](float x) { return PixelOf({x, 2, kWallZ - 0.001f}).x; };
     const float pixelsPerUnit = screenX(1) - screenX(0);
     const auto worldX = [&](float pixel) { return (pixel - screenX(0)) / pixelsPerUnit; };
-    const float edge = worldX(0.3f), chinkFrom = worldX(239), chinkTo = worldX(241), far = worldX(960);
+    const float edge = worldX(0.3f), crackFrom = worldX(120), crackTo = worldX(120.3f);
+    const float chinkFrom = worldX(239), chinkTo = worldX(241), far = worldX(960);
     std::vector<MeshRenderer*> walls;
-    for (const auto& [from, to] : {std::pair{edge, chinkFrom}, {chinkTo, far}}) {
-        walls.push_back(&AddBox({(from + to) / 2, 2, kWallZ}, {std::abs(to - from), 200, 0.1f}, kGrey));
+    for (const auto& [from, to] : {std::pair{edge, crackFrom}, {crackTo, chinkFrom}, {chinkTo, far}}) {
+        walls.push_back(&AddBox({(from + to) / 2, 2, kWallZ}, {std::abs(to - from), 200, 0.002f}, kGrey));
     }
     const auto after = [&](Color before) {
         for (MeshRenderer* wall : walls) wall->SetEnabled(false);
@@ -116,7 +118,7 @@ TEST_F(Drawing, TheSkyShowsInEveryGapThatTheSolidsLeaveAlsoAtTheScreensEdge) {
     const Screenshot afterRed = after(kRed);
     EXPECT_TRUE(after(kGreen).Pixels.Pixels == afterRed.Pixels.Pixels);
     for (const int row : {60, 135, 210}) {
-        const Color wall = afterRed.At({120, row});
+        const Color wall = afterRed.At({60, row});
         EXPECT_FALSE(IsNear(afterRed.At({240, row}), wall, 0.05f)) << "the chink shows the sky";
         EXPECT_FALSE(IsNear(afterRed.At({0, row}), afterRed.At({1, row}), 0.02f)) << "so does the edge";
         EXPECT_TRUE(IsNear(afterRed.At({1, row}), afterRed.At({2, row}), 0.01f));

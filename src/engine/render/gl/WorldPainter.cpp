@@ -1,5 +1,6 @@
 #include "engine/render/gl/WorldPainter.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/render/Environment.h"
@@ -40,7 +41,7 @@ void WorldPainter::Draw(const Camera& camera) {
     BindTarget(mSize);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ClearTarget(view);
     glFlush();
 
     glDepthRangef(0, 1);
@@ -123,6 +124,17 @@ void WorldPainter::BindTarget(glm::ivec2 size) {
 void WorldPainter::Rest() {
     if (mBufferSize == glm::ivec2(0) || (mBufferSize == kRehearsalSize && !mRehearsal.empty())) return;
     BindTarget({0, 0});
+}
+
+// The sky is left out where the solids cover every pixel, but a crack between two of them may leave a sample uncovered,
+// which would keep the last frame's colour. What shows through is most likely the haze of the horizon.
+void WorldPainter::ClearTarget(const View& view) {
+    std::array<GLfloat, 4> usual{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, usual.data());
+    const Color horizon = view.Air.Horizon;
+    glClearColor(horizon.R, horizon.G, horizon.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClearColor(usual[0], usual[1], usual[2], usual[3]);
 }
 
 // The sky comes after the solids, at the farthest depth, so that only the samples that they leave are shaded.

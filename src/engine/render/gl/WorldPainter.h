@@ -29,6 +29,7 @@ private:
 
     /// Gives the buffers this size if they have another.
     void BindTarget(glm::ivec2 size);
+    void ClearTarget(const View& view);
     void DrawSky(const View& view);
     void DrawOutlines(const View& view);
     void DrawLayer(Layer layer, const SoftShapes& shapes);
