@@ -50,14 +50,19 @@ void WorldPainter::Draw(const Camera& camera) {
 
     BindTarget(mSize);
     looking.Wait();
+    // Made while the driver fills the shadow map, for which the first face waits.
+    const Sky sky(view, mSight.Covered());
+    const Outlines outlines(mStage, view);
+    const SoftShapes seeThrough = GatherSeeThrough(mStage, view);
+    const DrawList worldInterface = BuildWorldDrawList();
     mSolids.DrawFirstPerson(view);
     mSolids.DrawWorld(view);
     glDepthMask(GL_FALSE);
-    DrawSky(view);
+    DrawSky(view, sky);
     glDepthRangef(kFirstPersonDepth, 1);
-    DrawOutlines(view);
-    DrawLayer(Layer::SeeThrough, GatherSeeThrough(mStage, view));
-    mUi.Draw(BuildWorldDrawList(), view.ToClip);
+    DrawOutlines(view, outlines);
+    DrawLayer(Layer::SeeThrough, seeThrough);
+    mUi.Draw(worldInterface, view.ToClip);
     glFlush();
 }
 
@@ -138,9 +143,8 @@ void WorldPainter::ClearTarget(const View& view) {
 }
 
 // The sky comes after the solids, at the farthest depth, so that only the samples that they leave are shaded.
-void WorldPainter::DrawSky(const View& view) {
+void WorldPainter::DrawSky(const View& view, const Sky& sky) {
     glDepthRangef(1, 1);
-    const Sky sky(view, mSight.Covered());
     mSoft.Use();
     view.Apply(mSoft);
     mSoft.Set("uHazeRamp", Vec2(0));
@@ -150,8 +154,7 @@ void WorldPainter::DrawSky(const View& view) {
     view.Apply(mSoft);
 }
 
-void WorldPainter::DrawOutlines(const View& view) {
-    const Outlines outlines(mStage, view);
+void WorldPainter::DrawOutlines(const View& view, const Outlines& outlines) {
     mBare.Use();
     mBare.Set("uToClip", view.ToClip);
     DrawLayer(Layer::OutlineMask, outlines.Mask);

@@ -7,6 +7,8 @@ namespace stillpoint {
 
 class Camera;
 class UiPainter;
+struct Sky;
+struct Outlines;
 struct SoftShapes;
 
 /// Draws what a camera sees, with smooth edges, into the window.
@@ -30,8 +32,8 @@ private:
     /// Gives the buffers this size if they have another.
     void BindTarget(glm::ivec2 size);
     void ClearTarget(const View& view);
-    void DrawSky(const View& view);
-    void DrawOutlines(const View& view);
+    void DrawSky(const View& view, const Sky& sky);
+    void DrawOutlines(const View& view, const Outlines& outlines);
     void DrawLayer(Layer layer, const SoftShapes& shapes);
     void PlanRehearsal();
 
