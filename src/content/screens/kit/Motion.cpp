@@ -36,12 +36,25 @@ void Entrance::Show() {
     Area().Opacity = Clamp01(progress * 2);
 }
 
+namespace {
+
+/// How far from its middle a widget's edge lies, in pixels; 0 for one without an area.
+float RimPixels(const Object& widget) {
+    const Widget* area = widget.Get<Widget>();
+    return area ? 0.5f * std::max(area->Size.x, area->Size.y) * Canvas::Scale() : 0;
+}
+
+/// The value nearest `exact` among whole numbers of `step`, or `exact` itself without a step.
+float Stepped(float exact, float step) {
+    return step > 0 ? std::round(exact / step) * step : exact;
+}
+
+} // namespace
+
 void Spin::OnFrame() {
     mTurned = std::fmod(mTurned + mSpeed * Time::Get().RealDelta(), 360.0f);
-    const Widget* area = Owner().Get<Widget>();
-    const float rimPixels = area ? 0.5f * std::max(area->Size.x, area->Size.y) * Canvas::Scale() : 0;
-    const float step = rimPixels >= 1 ? Degrees(1 / rimPixels) : 0;
-    const float shown = step > 0 ? std::round(mTurned / step) * step : mTurned;
+    const float rimPixels = RimPixels(Owner());
+    const float shown = Stepped(mTurned, rimPixels >= 1 ? Degrees(1 / rimPixels) : 0);
     if (shown == mShown) return;
     Owner().Rotate({0, 0, mShown - shown});
     mShown = shown;
@@ -50,9 +63,16 @@ void Spin::OnFrame() {
 void Sway::OnFrame() {
     mPhase = std::fmod(mPhase + Time::Get().RealDelta() / mBy.Period, 1.0f);
     const float swing = std::sin(mPhase * 2 * kPi);
-    if (mBy.Offset != Vec2(0)) Owner().SetLocalPosition(Vec3(mBy.Offset * swing, 0));
-    if (mBy.Scale != 0) Owner().SetLocalScale(Vec3(1 + mBy.Scale * swing));
-    if (mBy.Degrees != 0) Owner().SetLocalEuler({0, 0, mBy.Degrees * swing});
+    const float pixel = 1 / Canvas::Scale();
+    const float rimPixels = RimPixels(Owner());
+    if (mBy.Offset != Vec2(0)) {
+        const Vec2 offset = mBy.Offset * swing;
+        Owner().SetLocalPosition({Stepped(offset.x, pixel), Stepped(offset.y, pixel), 0});
+    }
+    if (mBy.Scale != 0) Owner().SetLocalScale(Vec3(1 + Stepped(mBy.Scale * swing, rimPixels >= 1 ? 1 / rimPixels : 0)));
+    if (mBy.Degrees != 0) {
+        Owner().SetLocalEuler({0, 0, Stepped(mBy.Degrees * swing, rimPixels >= 1 ? Degrees(1 / rimPixels) : 0)});
+    }
 }
 
 } // namespace stillpoint::screens

@@ -47,7 +47,8 @@ private:
     float mShown = 0;
 };
 
-/// Swings to and fro about the rest pose, for ever.
+/// Swings to and fro about the rest pose, for ever, in steps that move it by whole pixels, so that a slow swing leaves
+/// many frames unchanged.
 class Sway : public Copyable<Sway> {
 public:
     struct By {

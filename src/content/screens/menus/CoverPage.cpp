@@ -2,6 +2,7 @@
 #include "content/screens/menus/Pieces.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/ui/Canvas.h"
 #include "menus/pages/CoverMenu.h"
 
 namespace stillpoint::screens {
@@ -16,11 +17,18 @@ Clip LogoEntry() {
         .Value("", SetOpacity, {{0, 0}, {0.3f, 1}});
 }
 
+/// Raises the letters by whole pixels, or the whole logo and all behind it would be drawn anew in every frame of a bob
+/// that moves them by a tenth of a pixel.
+void SetRise(Object& letters, float rise) {
+    const float scale = Canvas::Scale();
+    letters.SetLocalPosition({0, std::round(rise * scale) / scale, 0});
+}
+
 /// The hand races round and then all but stops, as time does in the game.
 Clip LogoIdle() {
     return Clip(5)
         .Loop()
-        .Position("Letters", {{0, {0, 0, 0}}, {2.5f, {0, 9, 0}}, {5, {0, 0, 0}}})
+        .Value("Letters", SetRise, {{0, 0}, {2.5f, 9}, {5, 0}})
         .Value("Letters", SetOpacity, {{0, 1}})
         .Angles("Letters/Hand", {{0, {0, 0, -60}}, {1.4f, {0, 0, -400}}, {5, {0, 0, -420}, Ease::Linear}});
 }
