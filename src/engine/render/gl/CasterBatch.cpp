@@ -4,7 +4,7 @@ namespace stillpoint {
 
 CasterBatch::CasterBatch() : mStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
-void CasterBatch::Add(const Prop& prop, const Facet& facet) {
+void CasterBatch::Add(const Prop& prop, const Facet& facet, std::span<const std::uint32_t> indices) {
     mUploaded = false;
     const auto renumber = static_cast<std::uint32_t>(mPlaces.size()) - facet.FirstVertex;
     const std::span corners(&prop.Shape->Vertices[facet.FirstVertex], facet.VertexCount);
@@ -15,8 +15,7 @@ void CasterBatch::Add(const Prop& prop, const Facet& facet) {
     } else {
         for (const Vertex& corner : corners) mPlaces.push_back(corner.Position);
     }
-    const std::span from(&prop.Shape->Indices[facet.FirstIndex], facet.IndexCount);
-    for (const std::uint32_t index : from) mIndices.push_back(index + renumber);
+    for (const std::uint32_t index : indices) mIndices.push_back(index + renumber);
 }
 
 void CasterBatch::AddNothing() {

@@ -11,7 +11,8 @@ class CasterBatch {
 public:
     CasterBatch();
 
-    void Add(const Prop& prop, const Facet& facet);
+    /// Those of the facet's triangles whose corners `indices` lists, as its mesh numbers them.
+    void Add(const Prop& prop, const Facet& facet, std::span<const std::uint32_t> indices);
     /// A triangle without area, for a rehearsal.
     void AddNothing();
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShadowMap.h"
 
+#include <array>
+
 namespace stillpoint {
 namespace {
 
@@ -37,17 +39,44 @@ Extent WithShadow(Extent box, Vec3 toSun) {
     return {glm::min(box.Min, box.Min - fall), glm::max(box.Max, box.Max - fall)};
 }
 
-/// Many small facets lie between the middles of two rows or columns of texels, and would draw nothing.
-bool FallsBetweenTexels(const Mesh& mesh, const Facet& facet, const Mat4& toTexels) {
-    Vec2 low(1e30f), high(-1e30f);
+/// The driver draws a triangle into the texels whose middles it covers, and many of a distant figure's cover none.
+/// Each edge is given a little, since the driver rounds the corners to its own grid.
+bool CoversATexelMiddle(Vec2 a, Vec2 b, Vec2 c) {
+    constexpr float kGive = 1.0f / 64;
+    // A triangle across more middles than this is sure to cover one, or too thin to be worth trying them all.
+    constexpr int kMostMiddlesTried = 16;
+    const Vec2 low = glm::min(a, glm::min(b, c));
+    const Vec2 high = glm::max(a, glm::max(b, c));
+    const glm::ivec2 first(glm::ceil(low - 0.5f - kGive));
+    const glm::ivec2 last(glm::floor(high - 0.5f + kGive));
+    if (first.x > last.x || first.y > last.y) return false;
+    if ((last.x - first.x + 1) * (last.y - first.y + 1) > kMostMiddlesTried) return true;
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const float winding = cross(b - a, c - a) < 0 ? -1.0f : 1.0f;
+    const std::array<Vec2, 3> corners{a, b, c};
+    const auto covers = [&](Vec2 middle) {
+        for (int edge = 0; edge < 3; ++edge) {
+            const Vec2 from = corners[edge];
+            const Vec2 along = corners[(edge + 1) % 3] - from;
+            if (winding * cross(along, middle - from) < -kGive * glm::length(along)) return false;
+        }
+        return true;
+    };
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            if (covers({float(x) + 0.5f, float(y) + 0.5f})) return true;
+        }
+    }
+    return false;
+}
+
+/// The places of a facet's corners in a layer's texels.
+void OnSheet(const Mesh& mesh, const Facet& facet, const Mat4& toTexels, std::vector<Vec2>& places) {
+    places.clear();
     for (const Vertex& vertex : std::span(mesh.Vertices).subspan(facet.FirstVertex, facet.VertexCount)) {
         const Vec3& at = vertex.Position;
-        const Vec2 texel(toTexels[0] * at.x + toTexels[1] * at.y + toTexels[2] * at.z + toTexels[3]);
-        low = glm::min(low, texel);
-        high = glm::max(high, texel);
+        places.emplace_back(toTexels[0] * at.x + toTexels[1] * at.y + toTexels[2] * at.z + toTexels[3]);
     }
-    const glm::ivec2 first(low + 0.5f), last(high + 0.5f);
-    return first.x == last.x || first.y == last.y;
 }
 
 } // namespace
@@ -133,8 +162,11 @@ void ShadowMap::GatherMoving(const Stage& stage, const View& view) {
             mShelving.resize(before);
             continue;
         }
-        // What falls on both layers is tested against the finer one's texels.
-        AddCaster(prop, near ? mNear : mWhole, !near ? mBatch : whole ? mBothBatch : mNearBatch, nullptr);
+        AddCaster(prop, near ? mNear : mWhole, near && whole ? &mWhole : nullptr,
+                  !near   ? mBatch
+                  : whole ? mBothBatch
+                          : mNearBatch,
+                  nullptr);
     }
     std::ranges::sort(mShelving, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
@@ -232,22 +264,40 @@ void ShadowMap::DrawScenery(const Stage& stage, const Layer& layer, const Area& 
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || !prop.IsScenery) continue;
         if (whole || area.Catches(prop.Bounds.Transformed(layer.ToTexels))) {
-            AddCaster(prop, layer, mScenery, whole ? nullptr : &area);
+            AddCaster(prop, layer, nullptr, mScenery, whole ? nullptr : &area);
         }
     }
     Draw(layer, mScenery, area);
     mScenery.Clear();
 }
 
-void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, const Area* onlyInto) {
+void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, const Layer* alsoOn, CasterBatch& batch,
+                          const Area* onlyInto) {
     const Vec3 sun = Normalized(Vec3(prop.ToLocal * Vec4(mToSun, 0)));
     const float speck = kSpeckTexels * mToSun.y * layer.TexelWidth * layer.TexelWidth / (prop.Scale * prop.Scale);
     const Mat4 toTexels = layer.ToTexels * prop.ToWorld;
+    const Mesh& mesh = *prop.Shape;
+    // The scenery's shadows and the moving things' are sorted on two threads at once.
+    thread_local std::vector<Vec2> onLayer, onOther;
+    thread_local std::vector<std::uint32_t> drawn;
     for (const Patch& patch : *prop.Patches) {
         if (onlyInto && !onlyInto->Catches(patch.Bounds.Transformed(toTexels))) continue;
         for (const Facet& facet : patch.Members) {
             if (facet.IsEnclosed || facet.Area * Dot(Vec3(facet.Plane), sun) <= speck) continue;
-            if (!FallsBetweenTexels(*prop.Shape, facet, toTexels)) batch.Add(prop, facet);
+            OnSheet(mesh, facet, toTexels, onLayer);
+            if (alsoOn) OnSheet(mesh, facet, alsoOn->ToTexels * prop.ToWorld, onOther);
+            const std::span indices = std::span(mesh.Indices).subspan(facet.FirstIndex, facet.IndexCount);
+            const auto covers = [&](const std::vector<Vec2>& places, std::size_t triangle) {
+                const auto corner = [&](std::size_t at) { return places[indices[triangle + at] - facet.FirstVertex]; };
+                return CoversATexelMiddle(corner(0), corner(1), corner(2));
+            };
+            drawn.clear();
+            for (std::size_t triangle = 0; triangle + 2 < indices.size(); triangle += 3) {
+                if (covers(onLayer, triangle) || (alsoOn && covers(onOther, triangle))) {
+                    drawn.insert(drawn.end(), &indices[triangle], &indices[triangle] + 3);
+                }
+            }
+            if (!drawn.empty()) batch.Add(prop, facet, drawn);
         }
     }
 }

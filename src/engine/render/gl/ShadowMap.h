@@ -86,8 +86,9 @@ private:
     /// Sorts the moving things that cast shadows into the batches and notes the tiles that they fall on. It touches
     /// no graphics, so that it can run beside what does.
     void GatherMoving(const Stage& stage, const View& view);
-    /// With `onlyInto`, only the parts whose shadows fall there.
-    void AddCaster(const Prop& prop, const Layer& layer, CasterBatch& batch, const Area* onlyInto);
+    /// Only the triangles that draw into `layer`, or into `alsoOn` if there is one, and with `onlyInto`, only the parts
+    /// whose shadows fall there. The speck test is made in `layer`, which is to be the finer one.
+    void AddCaster(const Prop& prop, const Layer& layer, const Layer* alsoOn, CasterBatch& batch, const Area* onlyInto);
     /// Inside the layer's rim, or only into `area` there.
     void Draw(const Layer& layer, CasterBatch& batch) const;
     void Draw(const Layer& layer, CasterBatch& batch, const Area& area) const;
