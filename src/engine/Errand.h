@@ -22,6 +22,7 @@ public:
     class Job {
     public:
         explicit Job(Errand& errand) : mErrand(&errand) {}
+        Job(Job&& other) noexcept : mErrand(std::exchange(other.mErrand, nullptr)) {}
         Job(const Job&) = delete;
         Job& operator=(const Job&) = delete;
         ~Job() {

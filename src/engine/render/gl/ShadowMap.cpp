@@ -127,9 +127,18 @@ void ShadowMap::Fit(const Stage& stage, const View& view) {
     mNearMoved = FitNear(view.Eye, mWholeMoved);
 }
 
-void ShadowMap::Update(const Stage& stage, const View& view) {
+void ShadowMap::StartGathering(const Stage& stage, const View& view) {
+    // What a frame that failed left behind.
+    for (std::optional<Errand::Job>& job : mGathering) job.reset();
+    ChooseCasters(stage, view);
+    mNextCaster = 0;
+    for (std::size_t i = 0; i < mGatherers.size(); ++i) {
+        mGathering[i].emplace(mGatherers[i].Start([this, i] { SortCasters(mHands[i]); }));
+    }
+}
+
+void ShadowMap::Update(const Stage& stage) {
     // The moving things are sorted out while the scenery's shadows are put back.
-    Errand::Job gathering = mGatherer.Start([&] { GatherMoving(stage, view); });
     if (mWholeMoved) {
         Clear(mWhole.Whole());
         DrawScenery(stage, mWhole, mWhole.Whole().Inset(kRim));
@@ -137,19 +146,26 @@ void ShadowMap::Update(const Stage& stage, const View& view) {
         CopyTiles(false);
     }
     if (mNearMoved) RefillNear(stage, mWholeMoved ? Layer{.InUse = false} : mNearBefore);
-    gathering.Wait();
+    SortCasters(mHands.back());
+    for (std::optional<Errand::Job>& job : mGathering) {
+        if (job) job->Wait();
+        job.reset();
+    }
 
     std::swap(mShelved, mShelving);
     CopyTiles(true);
-    Draw(mWhole, mBatch);
-    Draw(mWhole, mBothBatch);
-    Draw(mNear, mBothBatch);
-    Draw(mNear, mNearBatch);
-    for (CasterBatch* batch : {&mBatch, &mBothBatch, &mNearBatch}) batch->Clear();
+    for (Hand& hand : mHands) {
+        Draw(mWhole, hand.Whole);
+        Draw(mWhole, hand.Both);
+        Draw(mNear, hand.Both);
+        Draw(mNear, hand.Near);
+        for (CasterBatch* batch : {&hand.Whole, &hand.Both, &hand.Near}) batch->Clear();
+    }
 }
 
-void ShadowMap::GatherMoving(const Stage& stage, const View& view) {
+void ShadowMap::ChooseCasters(const Stage& stage, const View& view) {
     mShelving.clear();
+    mCasters.clear();
     for (const Prop& prop : stage.Solid) {
         if (!prop.CastsShadow || prop.IsScenery || view.DistanceTo(prop.Bounds) > kMovingShadowRange) continue;
         if (!view.Sees(WithShadow(prop.Bounds, mToSun))) continue;
@@ -162,19 +178,25 @@ void ShadowMap::GatherMoving(const Stage& stage, const View& view) {
             mShelving.resize(before);
             continue;
         }
-        AddCaster(prop, near ? mNear : mWhole, near && whole ? &mWhole : nullptr,
-                  !near   ? mBatch
-                  : whole ? mBothBatch
-                          : mNearBatch,
-                  nullptr);
+        mCasters.push_back({&prop, whole, near});
     }
     std::ranges::sort(mShelving, [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 }
 
+void ShadowMap::SortCasters(Hand& hand) {
+    for (std::size_t i = mNextCaster++; i < mCasters.size(); i = mNextCaster++) {
+        const Caster& caster = mCasters[i];
+        CasterBatch& batch = !caster.OnNear ? hand.Whole : caster.OnWhole ? hand.Both : hand.Near;
+        const Layer* alsoOn = caster.OnNear && caster.OnWhole ? &mWhole : nullptr;
+        AddCaster(*caster.Whole, caster.OnNear ? mNear : mWhole, alsoOn, batch, nullptr);
+    }
+}
+
 void ShadowMap::Rehearse() {
-    mBatch.AddNothing();
-    Draw(mWhole, mBatch);
-    mBatch.Clear();
+    CasterBatch& batch = mHands.front().Whole;
+    batch.AddNothing();
+    Draw(mWhole, batch);
+    batch.Clear();
 }
 
 void ShadowMap::Apply(const gl::Program& program) const {
@@ -277,7 +299,7 @@ void ShadowMap::AddCaster(const Prop& prop, const Layer& layer, const Layer* als
     const float speck = kSpeckTexels * mToSun.y * layer.TexelWidth * layer.TexelWidth / (prop.Scale * prop.Scale);
     const Mat4 toTexels = layer.ToTexels * prop.ToWorld;
     const Mesh& mesh = *prop.Shape;
-    // The scenery's shadows and the moving things' are sorted on two threads at once.
+    // The scenery's shadows and the moving things' are sorted on several threads at once.
     thread_local std::vector<Vec2> onLayer, onOther;
     thread_local std::vector<std::uint32_t> drawn;
     for (const Patch& patch : *prop.Patches) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <optional>
 #include <vector>
 
 #include "engine/Errand.h"
@@ -19,8 +22,10 @@ public:
 
     /// Fits the layers to the view and the sun. TexelWidth holds from then on, for other threads too.
     void Fit(const Stage& stage, const View& view);
+    /// Chooses the moving things that cast a shadow now, and sets threads to sort out their facets.
+    void StartGathering(const Stage& stage, const View& view);
     /// Draws what moved, and what the fitting uncovered.
-    void Update(const Stage& stage, const View& view);
+    void Update(const Stage& stage);
     void Rehearse();
     /// That of the whole ground's layer.
     float TexelWidth() const { return mWhole.TexelWidth; }
@@ -76,6 +81,18 @@ private:
         bool Holds(const Extent& onSheet) const;
     };
 
+    /// What one thread sorts the moving things' facets into: those that fall on the whole ground's layer only, on
+    /// both layers, and on the near one only.
+    struct Hand {
+        CasterBatch Whole, Both, Near;
+    };
+
+    struct Caster {
+        const Prop* Whole;
+        bool OnWhole;
+        bool OnNear;
+    };
+
     void FitWhole(const Stage& stage, Vec3 eye);
     /// False when the near layer can stay where it is.
     bool FitNear(Vec3 eye, bool always);
@@ -83,9 +100,11 @@ private:
     void RefillNear(const Stage& stage, const Layer& before);
     /// Into the part of a layer inside its rim, and there only into `area`.
     void DrawScenery(const Stage& stage, const Layer& layer, const Area& area);
-    /// Sorts the moving things that cast shadows into the batches and notes the tiles that they fall on. It touches
-    /// no graphics, so that it can run beside what does.
-    void GatherMoving(const Stage& stage, const View& view);
+    /// Notes the moving things that cast shadows, and the tiles that they fall on.
+    void ChooseCasters(const Stage& stage, const View& view);
+    /// Takes the chosen casters one by one, as the other threads do, until none is left. It touches no graphics, so
+    /// that it can run beside what does.
+    void SortCasters(Hand& hand);
     /// Only the triangles that draw into `layer`, or into `alsoOn` if there is one, and with `onlyInto`, only the parts
     /// whose shadows fall there. The speck test is made in `layer`, which is to be the finer one.
     void AddCaster(const Prop& prop, const Layer& layer, const Layer* alsoOn, CasterBatch& batch, const Area* onlyInto);
@@ -97,8 +116,7 @@ private:
     void CopyTiles(bool toShelf) const;
 
     gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
-    /// Moving things that fall on the whole ground's layer only, on both and on the near one only; and the scenery.
-    CasterBatch mBatch, mBothBatch, mNearBatch, mScenery;
+    CasterBatch mScenery;
     Sheet mSheet{kSize, kSize + kNearSize};
     Sheet mShelf{kShelfSize, kShelfSize};
     Layer mWhole{.Origin = {0, 0}, .Size = kSize};
@@ -112,7 +130,13 @@ private:
     Layer mNearBefore;
     Vec3 mToSun{0};
     Mat4 mSlide{1};
-    Errand mGatherer;
+    std::vector<Caster> mCasters;
+    std::atomic<std::size_t> mNextCaster = 0;
+    /// The gatherers' and the caller's.
+    std::array<Hand, 3> mHands;
+    std::array<Errand, 2> mGatherers;
+    /// Last, so that the jobs are waited for before what they use goes.
+    std::array<std::optional<Errand::Job>, 2> mGathering;
 };
 
 } // namespace stillpoint

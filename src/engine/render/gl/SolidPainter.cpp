@@ -16,8 +16,12 @@ void SolidPainter::Fit(const Stage& stage, const View& view) {
     mShadows.Fit(stage, view);
 }
 
-void SolidPainter::DrawShadows(const Stage& stage, const View& view) {
-    mShadows.Update(stage, view);
+void SolidPainter::GatherShadows(const Stage& stage, const View& view) {
+    mShadows.StartGathering(stage, view);
+}
+
+void SolidPainter::DrawShadows(const Stage& stage) {
+    mShadows.Update(stage);
 }
 
 void SolidPainter::Sort(const Sight& sight, const View& view) {

@@ -15,8 +15,10 @@ class SolidPainter {
 public:
     /// Brings the lamps up to date and fits the shadows to the view, as Sort needs.
     void Fit(const Stage& stage, const View& view);
+    /// Sets threads to sort out the moving things' shadows, for DrawShadows.
+    void GatherShadows(const Stage& stage, const View& view);
     /// It leaves another framebuffer bound.
-    void DrawShadows(const Stage& stage, const View& view);
+    void DrawShadows(const Stage& stage);
     /// Sorts what the sight found into batches by shader. It calls no OpenGL, so it can run beside DrawShadows: the
     /// driver's threads would otherwise wait while it ran between the shadows and the first draw.
     void Sort(const Sight& sight, const View& view);

@@ -36,6 +36,7 @@ void WorldPainter::Draw(const Camera& camera) {
         mSight.Look(mStage, view);
         mSolids.Sort(mSight, view);
     });
+    mSolids.GatherShadows(mStage, view);
 
     // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     BindTarget(mSize);
@@ -45,7 +46,7 @@ void WorldPainter::Draw(const Camera& camera) {
     glFlush();
 
     glDepthRangef(0, 1);
-    mSolids.DrawShadows(mStage, view);
+    mSolids.DrawShadows(mStage);
     glFlush();
 
     BindTarget(mSize);
