@@ -138,7 +138,7 @@ void ShadowMap::StartGathering(const Stage& stage, const View& view) {
 }
 
 void ShadowMap::Update(const Stage& stage) {
-    // The moving things are sorted out while the scenery's shadows are put back.
+    // The gatherers sort out the moving things while the scenery's shadows are put back; then this thread joins them.
     if (mWholeMoved) {
         Clear(mWhole.Whole());
         DrawScenery(stage, mWhole, mWhole.Whole().Inset(kRim));
