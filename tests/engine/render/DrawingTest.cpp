@@ -289,6 +289,24 @@ TEST_F(Drawing, AnOutlineOfAnyWidthRimsTheMeshWhileItsColourShows) {
     EXPECT_EQ(Count(kGreen), 0);
 }
 
+// The outline keeps off the whole of its mesh, also where a plate just in front hides some of its faces, which are
+// then not drawn: its strokes stand out before the plate, and their inner halves would show over it.
+TEST_F(Drawing, AnOutlineKeepsOffItsMeshWhereAPlateJustInFrontHidesIt) {
+    MeshBuilder halves;
+    for (const float x : {-0.25f, 0.25f}) halves.Box({x, 0, 0}, {0.5f, 1, 0.1f}, Glowing(kRed));
+    Object& object = Scene::Get().Create("Halves");
+    object.SetPosition({0, 2, -3});
+    MeshRenderer& outlined = object.Add<MeshRenderer>(halves.Share());
+    Material& outline = outlined.Materials.emplace_back(Shading::Outline);
+    outline.SetColor("_OutlineColor", kGreen);
+    outline.SetFloat("_Outline", 0.7f);
+    const int unhidden = Count(kGreen);
+    ASSERT_GT(unhidden, 100);
+    AddBox({-0.3f, 2, -3.065f}, {0.66f, 1.2f, 0.01f}, kGrey);
+    EXPECT_LT(Count(kRed), Count(kGrey) / 4) << "the plate hides one half";
+    EXPECT_NEAR(Count(kGreen), unhidden, unhidden / 10);
+}
+
 TEST_F(Drawing, WhatIsInTheHandShowsBeforeAWallItWouldCutInto) {
     AddBox({0, 2, -5.5f}, {4, 4, 0.1f}, kGrey);
     Object& weapon = AddBox({0, 2, -5}, Vec3(0.2f), Glowing(kRed)).Owner();

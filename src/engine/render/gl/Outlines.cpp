@@ -28,8 +28,8 @@ struct Edge {
     std::array<float, 6> Ends;
 };
 
-/// Adds the triangles that face the eye to the mask, and returns their edges in the world, sorted.
-std::vector<Edge> AddMask(SoftShapes& mask, const Prop& prop, const View& view) {
+/// The edges in the world of the triangles that face the eye, sorted.
+std::vector<Edge> EdgesFacingTheEye(const Prop& prop, const View& view) {
     const Vec4 eye = prop.ToLocal * Vec4(view.Eye, 1);
     std::vector<Edge> edges;
     for (const Patch& patch : *prop.Patches) {
@@ -37,10 +37,8 @@ std::vector<Edge> AddMask(SoftShapes& mask, const Prop& prop, const View& view) 
             if (!facet.Faces(eye)) continue;
             for (std::uint32_t i = facet.FirstIndex; i < facet.FirstIndex + facet.IndexCount; i += 3) {
                 const Vec3 corners[] = {prop.Corner(i), prop.Corner(i + 1), prop.Corner(i + 2)};
-                for (int corner = 0; corner < 3; ++corner) {
-                    mask.Vertices.push_back({corners[corner], {}, {0, 0, 0, 0}});
+                for (int corner = 0; corner < 3; ++corner)
                     edges.emplace_back(corners[corner], corners[(corner + 1) % 3]);
-                }
             }
         }
     }
@@ -66,8 +64,8 @@ void AddStroke(SoftShapes& strokes, const Edge& edge, const Prop& prop, const Vi
 
 Outlines::Outlines(const Stage& stage, const View& view) {
     for (const Prop& prop : stage.Solid) {
-        if (prop.OutlineWidth <= 0 || prop.OutlineColor.A <= 0 || !view.Sees(prop.Bounds)) continue;
-        const std::vector<Edge> edges = AddMask(Mask, prop, view);
+        if (!prop.IsOutlined() || !view.Sees(prop.Bounds)) continue;
+        const std::vector<Edge> edges = EdgesFacingTheEye(prop, view);
         for (std::size_t i = 0; i < edges.size(); ++i) {
             const bool isShared =
                 (i > 0 && edges[i] == edges[i - 1]) || (i + 1 < edges.size() && edges[i] == edges[i + 1]);

@@ -77,7 +77,8 @@ void Sight::Gather(const std::vector<Prop>& props, const View& view, bool firstP
             if (facet.IsEnclosed) continue;
             // Negative for a facet that faces away.
             const float pixels = facet.Area * glm::dot(facet.Plane, eye) * patch.ToPixels;
-            if (pixels < kSpeckPixels) continue;
+            // An outlined prop marks all of its outline's inside, also where it is hidden.
+            if (pixels < (prop.IsOutlined() ? 0 : kSpeckPixels)) continue;
             Consider({&prop, &facet, facet.Width < smallWidth || pixels < kSmallPixels}, toScreen);
         }
     }
@@ -110,7 +111,7 @@ void Sight::Sweep(std::vector<Sighting>& seen) {
         for (int i = slice.Beginning, next; i != kNone; i = next) {
             Candidate& candidate = mCandidates[i];
             next = candidate.Next;
-            candidate.IsSeen = !mCoverage.Hides(candidate.Where);
+            candidate.IsSeen = candidate.What.Whole->IsOutlined() || !mCoverage.Hides(candidate.Where);
             if (!candidate.IsSeen || !IsWorthCovering(candidate.Where)) continue;
             candidate.Next = std::exchange(slices[SliceAt(candidate.Where.Far)].Ending, i);
         }

@@ -17,7 +17,8 @@ struct Sighting {
     float Depth = 0;
 };
 
-/// Finds the solid facets that can be seen: those that face the eye, are on the screen and lie behind no others.
+/// Finds the solid facets that can be seen: those that face the eye, are on the screen and lie behind no others. Of an
+/// outlined prop, every facet that faces the eye is kept, since it marks where the outline is not to be drawn.
 /// With several samples to a pixel a software driver shades even what fails the depth test, so whatever is left out
 /// here is saved in full. It calls no OpenGL, and may run on any thread.
 class Sight {

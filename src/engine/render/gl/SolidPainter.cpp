@@ -32,7 +32,9 @@ void SolidPainter::Sort(const Sight& sight, const View& view) {
     for (const Sighting& sighting : sight.FirstPerson) {
         Add(sighting.IsSmall ? SmallArms : LargeArms, sighting, view, kFirstPersonLightReach);
     }
-    for (const Sighting& sighting : sight.World) Add(sighting.IsSmall ? SmallWorld : LargeWorld, sighting, view, 1);
+    for (const Sighting& sighting : sight.World) {
+        Add(sighting.Whole->IsOutlined() ? Outlined : sighting.IsSmall ? SmallWorld : LargeWorld, sighting, view, 1);
+    }
 }
 
 void SolidPainter::DrawFirstPerson(const View& view) {
@@ -45,6 +47,15 @@ void SolidPainter::DrawWorld(const View& view) {
     DrawGroup(LargeWorld, view, 1);
     glFlush();
     DrawGroup(SmallWorld, view, 1);
+    MarkingOutlined([&] { DrawGroup(Outlined, view, 1); });
+}
+
+void SolidPainter::MarkingOutlined(const std::function<void()>& draw) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    draw();
+    glDisable(GL_STENCIL_TEST);
 }
 
 SolidPainter::Way SolidPainter::WayOf(const Sighting& sighting, const View& view) const {
@@ -83,12 +94,17 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
     rehearsal.push_back([this] { mShadows.Rehearse(); });
     for (const bool withLamps : {false, true}) {
         for (int way = 0; way < WayCount; ++way) {
-            rehearsal.push_back([this, way, withLamps] {
-                UseProgram(static_cast<Way>(way), withLamps);
-                SolidBatch& batch = mGroups[LargeWorld][withLamps][way];
-                batch.AddNothing();
-                batch.Flush();
-            });
+            for (const bool marking : {false, true}) {
+                rehearsal.push_back([this, way, withLamps, marking] {
+                    const auto draw = [&] {
+                        UseProgram(static_cast<Way>(way), withLamps);
+                        SolidBatch& batch = mGroups[LargeWorld][withLamps][way];
+                        batch.AddNothing();
+                        batch.Flush();
+                    };
+                    marking ? MarkingOutlined(draw) : draw();
+                });
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/render/gl/LampMap.h"
@@ -32,8 +33,9 @@ public:
 private:
     enum Way { Sunless, Sunlit, SunlitFar, SunlitTile, PerCorner, PerCornerTile, WayCount };
     /// Drawn in this order, the large facets before the small ones, so that the driver can fill the few large ones
-    /// while the many small ones are handed over.
-    enum Group { LargeArms, SmallArms, LargeWorld, SmallWorld, GroupCount };
+    /// while the many small ones are handed over. The outlined props come last, and mark the stencil where they lie,
+    /// in front or behind, so that their outline is drawn only round them.
+    enum Group { LargeArms, SmallArms, LargeWorld, SmallWorld, Outlined, GroupCount };
     /// Without and with the lamps' light.
     using Batches = std::array<std::array<SolidBatch, WayCount>, 2>;
 
@@ -41,6 +43,8 @@ private:
     bool IsLampLit(const Sighting& sighting, const View& view, float lightReach) const;
     void Add(Group group, const Sighting& sighting, const View& view, float lightReach);
     void DrawGroup(Group group, const View& view, float lightReach);
+    /// Draws with each sample that the outlined props cover marked in the stencil.
+    static void MarkingOutlined(const std::function<void()>& draw);
     const gl::Program& UseProgram(Way way, bool withLamps);
     void Flush(SolidBatch& batch, Way way, bool withLamps, const View& view, float lightReach);
 

@@ -30,6 +30,8 @@ struct Prop {
     bool IsOnlyShadow = false;
     float OutlineWidth = 0;
     Color OutlineColor;
+
+    bool IsOutlined() const { return OutlineWidth > 0 && OutlineColor.A > 0; }
 };
 
 /// The scene's meshes, gathered once a frame and sorted by how they are drawn.

@@ -22,7 +22,7 @@ constexpr glm::ivec2 kRehearsalSize{18, 14};
 } // namespace
 
 WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
-    : mSize(size), mUi(ui), mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}), mBare({"shadow.vert"}, {"shadow.frag"}) {
+    : mSize(size), mUi(ui), mSoft({"flat.vert"}, {"air.glsl", "soft.frag"}) {
     PlanRehearsal();
 }
 
@@ -61,7 +61,7 @@ void WorldPainter::Draw(const Camera& camera) {
     glDepthMask(GL_FALSE);
     DrawSky(view, sky);
     glDepthRangef(kFirstPersonDepth, 1);
-    DrawOutlines(view, outlines);
+    DrawLayer(Layer::OutlineStrokes, outlines.Strokes);
     DrawLayer(Layer::SeeThrough, seeThrough);
     mUi.Draw(worldInterface, view.ToClip);
     glFlush();
@@ -79,7 +79,7 @@ void WorldPainter::Rehearse() {
 void WorldPainter::PlanRehearsal() {
     mSolids.PlanRehearsal(mRehearsal);
     const std::vector<UiVertex> nothing(3);
-    for (const Layer layer : {Layer::Dome, Layer::SkyBodies, Layer::OutlineMask, Layer::OutlineStrokes}) {
+    for (const Layer layer : {Layer::Dome, Layer::SkyBodies, Layer::OutlineStrokes}) {
         mRehearsal.push_back([this, layer, nothing] {
             glDepthMask(GL_FALSE);
             DrawLayer(layer, {nothing});
@@ -155,30 +155,18 @@ void WorldPainter::DrawSky(const View& view, const Sky& sky) {
     view.Apply(mSoft);
 }
 
-void WorldPainter::DrawOutlines(const View& view, const Outlines& outlines) {
-    mBare.Use();
-    mBare.Set("uToClip", view.ToClip);
-    DrawLayer(Layer::OutlineMask, outlines.Mask);
-    DrawLayer(Layer::OutlineStrokes, outlines.Strokes);
-}
-
 void WorldPainter::DrawLayer(Layer layer, const SoftShapes& shapes) {
-    const bool isMask = layer == Layer::OutlineMask;
-    (isMask ? mBare : mSoft).Use();
-    if (isMask) {
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    } else if (layer != Layer::Dome) {
-        glEnable(GL_BLEND);
-    }
-    if (isMask || layer == Layer::OutlineStrokes) {
+    mSoft.Use();
+    if (layer != Layer::Dome) glEnable(GL_BLEND);
+    if (layer == Layer::OutlineStrokes) {
+        // Not over the outlined props, which marked the stencil, nor twice over a sample.
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_NOTEQUAL, 1, 1);
-        glStencilOp(GL_KEEP, isMask ? GL_REPLACE : GL_KEEP, GL_REPLACE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     }
     mUi.DrawPlain(shapes.Vertices);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void WorldPainter::CopyToWindow() const {

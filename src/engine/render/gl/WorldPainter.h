@@ -27,21 +27,18 @@ public:
 
 private:
     /// What is drawn besides the solid things.
-    enum class Layer { Dome, SkyBodies, OutlineMask, OutlineStrokes, SeeThrough };
+    enum class Layer { Dome, SkyBodies, OutlineStrokes, SeeThrough };
 
     /// Gives the buffers this size if they have another.
     void BindTarget(glm::ivec2 size);
     void ClearTarget(const View& view);
     void DrawSky(const View& view, const Sky& sky);
-    void DrawOutlines(const View& view, const Outlines& outlines);
     void DrawLayer(Layer layer, const SoftShapes& shapes);
     void PlanRehearsal();
 
     glm::ivec2 mSize;
     UiPainter& mUi;
     gl::Program mSoft;
-    /// Draws no colour.
-    gl::Program mBare;
     gl::Renderbuffer mColor;
     gl::Renderbuffer mDepth;
     gl::Framebuffer mTarget;
