@@ -95,6 +95,8 @@ void SolidPainter::PlanRehearsal(Rehearsal& rehearsal) {
     for (const bool withLamps : {false, true}) {
         for (int way = 0; way < WayCount; ++way) {
             for (const bool marking : {false, true}) {
+                // The outlined props are figures and things to pick up, which have no tiles.
+                if (marking && (way == SunlitTile || way == PerCornerTile)) continue;
                 rehearsal.push_back([this, way, withLamps, marking] {
                     const auto draw = [&] {
                         UseProgram(static_cast<Way>(way), withLamps);
