@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -48,18 +49,27 @@ void Play(const Options& options) {
     using Clock = FramePacer::Clock;
     Clock::time_point lastFrame = Clock::now();
     FramePacer pacer(lastFrame);
+    // A frame with time to spare is shown as soon as it is drawn. A late one is shown only as the next is about to be
+    // drawn, so that the game steps while the driver is still drawing it, and a slow device loses fewer frames.
+    bool drawnUnshown = false;
+    const auto showLast = [&] {
+        if (std::exchange(drawnUnshown, false)) window.Present();
+    };
     while (PumpEvents()) {
         const Clock::time_point now = Clock::now();
         game->RunFrame(std::chrono::duration<float>(now - lastFrame).count(), [&] {
+            showLast();
             renderer.Draw();
-            window.Present();
+            drawnUnshown = true;
         });
         lastFrame = now;
         sound.Update();
 
         window.SetVerticalSync(
             FramePacer::SyncCount(host.VerticalSyncCount, window.RefreshRate(), host.TargetFrameRate));
-        std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), host.TargetFrameRate));
+        const Clock::time_point due = pacer.NextFrame(Clock::now(), host.TargetFrameRate);
+        if (Clock::now() < due) showLast();
+        std::this_thread::sleep_until(due);
     }
 }
 

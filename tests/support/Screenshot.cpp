@@ -46,6 +46,15 @@ void Screenshot::DrawOnly() {
     SharedRenderer().Finish();
 }
 
+void Screenshot::DrawLate() {
+    WaitForDrawing();
+    SharedRenderer().Draw();
+}
+
+void Screenshot::WaitForDrawing() {
+    SharedRenderer().Finish();
+}
+
 Color Screenshot::At(Vec2 pixel) const {
     const glm::ivec2 at = glm::clamp(glm::ivec2(pixel), {0, 0}, {Pixels.Width - 1, Pixels.Height - 1});
     const std::uint8_t* rgba = &Pixels.Pixels[((Pixels.Height - 1 - at.y) * Pixels.Width + at.x) * 4];

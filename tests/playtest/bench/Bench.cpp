@@ -56,12 +56,14 @@ public:
 
     void MeasureStart() {
         Frame(true);
+        Screenshot::WaitForDrawing();
         Report("start_ms", MillisecondsSinceLaunch());
         for (float waited = 0; waited < kSecondsInMenu; waited += kFrameSeconds) Frame(true);
     }
 
     void MeasureMenus(int stillFrames) {
         const Readings times = MenuTour([&] { Frame(true); }).Walk(stillFrames);
+        Screenshot::WaitForDrawing();
         Report("menu_ms_p50", times.Median());
         Report("menu_ms_p99", times.Percentile(99));
     }
@@ -101,9 +103,10 @@ public:
     }
 
 private:
-    /// One turn of the program's loop. A drawn frame is complete when this returns.
+    /// One turn of the program's loop, run flat out as it is when late: a drawn frame is left drawing while the next
+    /// one is stepped.
     void Frame(bool drawn) {
-        mGame->Present = drawn ? Screenshot::DrawOnly : nullptr;
+        mGame->Present = drawn ? Screenshot::DrawLate : nullptr;
         mGame->Step();
         mGame->Present = nullptr;
         mSound->Update();
@@ -114,6 +117,7 @@ private:
         RequestLevelIn(scene);
         Frame(true);
         Frame(true);
+        Screenshot::WaitForDrawing();
         if (SceneLoader::Get().CurrentName() != scene) throw std::runtime_error("An arena did not load");
     }
 
@@ -134,6 +138,7 @@ private:
             shots.Add(census.Shots);
             shotsInView.Add(census.ShotsInView);
         }
+        Screenshot::WaitForDrawing();
         const auto spread = [](const Readings& counts) {
             return fmt::format("{}/{}/{}", counts.Least(), counts.Median(), counts.Most());
         };
