@@ -41,11 +41,6 @@ void Screenshot::Open(Vec2 screenSize) {
     SharedRenderer(screenSize);
 }
 
-void Screenshot::DrawOnly() {
-    SharedRenderer().Draw();
-    SharedRenderer().Finish();
-}
-
 void Screenshot::DrawLate() {
     WaitForDrawing();
     SharedRenderer().Draw();
