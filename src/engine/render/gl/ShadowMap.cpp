@@ -87,6 +87,8 @@ ShadowMap::Sheet::Sheet(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, Target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Heights, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Source);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, Heights, 0);
 }
 
 void ShadowMap::Layer::Cover(const Extent& ground, const Mat4& slide) {
@@ -259,17 +261,17 @@ void ShadowMap::RefillNear(const Stage& stage, const Layer& before) {
         return;
     }
 
-    // Through the shelf, since the two places overlap on the sheet.
-    const auto copy = [](const Sheet& from, const Sheet& to, const Area& source, glm::ivec2 target) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Target);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Target);
+    // Through the shelf, since the two places overlap.
+    const auto copy = [this](const Area& source, glm::ivec2 target) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mSheet.Source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mSheet.Target);
         const glm::ivec2 size = source.Max - source.Min;
         glBlitFramebuffer(source.Min.x, source.Min.y, source.Max.x, source.Max.y, target.x, target.y, target.x + size.x,
                           target.y + size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     };
-    const glm::ivec2 onShelf = kept.Min - shift - whole.Min;
-    copy(mSheet, mShelf, kept.Moved(-shift), onShelf);
-    copy(mShelf, mSheet, kept.Moved(onShelf - kept.Min), kept.Min);
+    const glm::ivec2 onShelf = kShelf + kept.Min - shift - whole.Min;
+    copy(kept.Moved(-shift), onShelf);
+    copy(kept.Moved(onShelf - kept.Min), kept.Min);
     // The new ground lies below, above, left and right of what was kept. The copies come first: the driver makes
     // them itself, and would wait for a clear between them to be done.
     for (const Area& band : {Area{whole.Min, {whole.Max.x, kept.Min.y}}, Area{{whole.Min.x, kept.Max.y}, whole.Max},
@@ -372,14 +374,14 @@ bool ShadowMap::ReserveTiles(const Layer& layer, const Extent& caster) {
 
 /// A row of tiles that lie side by side on the sheet and on the shelf goes in one copy.
 void ShadowMap::CopyTiles(bool toShelf) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, (toShelf ? mSheet : mShelf).Target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (toShelf ? mShelf : mSheet).Target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mSheet.Source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mSheet.Target);
     for (int first = 0, last = 0; first < std::ssize(mShelved); first = last) {
         for (last = first + 1; last < std::ssize(mShelved) && last % kShelfTilesAcross != 0 &&
                                mShelved[last] == mShelved[last - 1] + glm::ivec2(1, 0);
              ++last) {
         }
-        glm::ivec2 from = glm::ivec2(first % kShelfTilesAcross, first / kShelfTilesAcross) * kTileSize;
+        glm::ivec2 from = kShelf + glm::ivec2(first % kShelfTilesAcross, first / kShelfTilesAcross) * kTileSize;
         glm::ivec2 to = mShelved[first] * kTileSize;
         if (toShelf) std::swap(from, to);
         const glm::ivec2 size((last - first) * kTileSize, kTileSize);

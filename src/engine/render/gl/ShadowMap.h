@@ -15,7 +15,8 @@ namespace stillpoint {
 /// the same grain however low the sun stands, and it never shimmers as the camera moves. One sheet holds two layers:
 /// the whole ground, and beside it a finer one of the ground round the eye, where a texel of the whole would span many
 /// pixels and thin things would cast a staircase. The scenery is drawn into a layer when it is fitted; the tiles that
-/// moving things are drawn on are put aside first, and put back in the next frame.
+/// moving things are drawn on are put aside first, on a shelf in the sheet's corner beside the finer layer, which
+/// nothing looks up, and put back in the next frame.
 class ShadowMap {
 public:
     static constexpr int kSize = 2048;
@@ -35,8 +36,8 @@ public:
 private:
     static constexpr int kNearSize = kSize / 2;
     static constexpr int kTileSize = 64;
-    static constexpr int kShelfTilesAcross = 16;
-    static constexpr int kShelfSize = kShelfTilesAcross * kTileSize;
+    static constexpr int kShelfTilesAcross = kNearSize / kTileSize;
+    static constexpr glm::ivec2 kShelf{kNearSize, kSize};
     /// Texels round the near layer's edge that are left to the whole ground's: its clear rim, and room for the
     /// smoothing's lookups.
     static constexpr int kNearEdge = 4;
@@ -58,6 +59,9 @@ private:
 
         gl::Texture Heights;
         gl::Framebuffer Target;
+        /// Also of the heights, as the source of copies from one place of them to another: a copy within one
+        /// framebuffer came out wrong, though the two places never overlap.
+        gl::Framebuffer Source;
     };
 
     /// A square of the sheet and the ground that it covers.
@@ -118,7 +122,6 @@ private:
     gl::Program mProgram{{"shadow.vert"}, {"shadow.frag"}};
     CasterBatch mScenery;
     Sheet mSheet{kSize, kSize + kNearSize};
-    Sheet mShelf{kShelfSize, kShelfSize};
     Layer mWhole{.Origin = {0, 0}, .Size = kSize};
     Layer mNear{.Origin = {0, kSize}, .Size = kNearSize};
     /// The sheet's tiles that lie on the shelf, in its order, and those that are to take their place.
