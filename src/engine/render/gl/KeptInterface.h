@@ -16,6 +16,8 @@ public:
     void Forget();
 
 private:
+    void LetGoOfPages();
+
     glm::ivec2 mSize;
     UiPainter& mUi;
     Changes mChanges;
