@@ -51,6 +51,26 @@ void Refill(GLenum target, std::span<const std::byte> bytes, std::size_t& room) 
 
 } // namespace
 
+// A driver may keep frames ready to be prepared, each holding what it last drew into and from until it is used again,
+// and keep more of them where its threads fall behind: after a level, the world's buffers (30 MB), and after the
+// menus, their pictures and the kept one. A few frames handed over at once make the driver take up those frames, and
+// so let go of what they held. The first clears the whole window, so that the driver is still at it when the next
+// come; the rest a single pixel each.
+void LetGoOfGivenUp(glm::ivec2 windowSize) {
+    constexpr int kFrames = 4;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
+    glScissor(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    for (int frame = 1; frame < kFrames; ++frame) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 Texture::Texture() {
     Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

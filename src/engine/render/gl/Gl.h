@@ -94,6 +94,10 @@ private:
     std::size_t mIndexRoom = 0;
 };
 
+/// Makes the driver let go of buffers that the game has just given up, which it may otherwise hold for long after.
+/// It clears the window, which the caller is to cover whole before it is shown.
+void LetGoOfGivenUp(glm::ivec2 windowSize);
+
 inline Vec3 ToVec3(Color color) {
     return {color.R, color.G, color.B};
 }

@@ -16,8 +16,6 @@ public:
     void Forget();
 
 private:
-    void LetGoOfPages();
-
     glm::ivec2 mSize;
     UiPainter& mUi;
     Changes mChanges;

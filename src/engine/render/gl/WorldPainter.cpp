@@ -130,6 +130,7 @@ void WorldPainter::BindTarget(glm::ivec2 size) {
 void WorldPainter::Rest() {
     if (mBufferSize == glm::ivec2(0) || (mBufferSize == kRehearsalSize && !mRehearsal.empty())) return;
     BindTarget({0, 0});
+    gl::LetGoOfGivenUp(mSize);
 }
 
 // The sky is left out where the solids cover every pixel, but a crack between two of them may leave a sample uncovered,
