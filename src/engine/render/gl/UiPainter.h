@@ -21,6 +21,7 @@ public:
     /// Draws untextured triangles with the program in use.
     void DrawPlain(const std::vector<UiVertex>& vertices);
     void ForgetUnused() { mTextures.ForgetUnused(kMostIdleFrames); }
+    void ForgetAll() { mTextures.ForgetUnused(0); }
 
 private:
     /// A texture is a second copy of its bitmap, and quickly made again.
