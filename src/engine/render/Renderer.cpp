@@ -33,14 +33,13 @@ void Renderer::Draw() {
     mPainters->Ui.ForgetUnused();
 
     const Camera* camera = Camera::Main();
-    // Before the world's buffers are made, so that they can take the place of the menus' kept picture.
-    if (camera) mPainters->Kept.Forget();
+    // A world after the menus: their kept picture and the pages' textures, which would otherwise stay until they had
+    // been idle for some frames, about 10 MB, are given up before the world's buffers are made.
+    if (camera && mPainters->Kept.Forget()) mPainters->Ui.ForgetAll();
     if (camera && camera != mPainters->LastCamera.Get()) {
-        // A level begins, and the last scene's pictures and meshes have just been freed, and so are the textures of
-        // the pages before, or they would stay until they had been idle for some frames: after the menus, about 10 MB.
-        // The holes that they leave in the heap are handed back, or it would creep up from level to level.
+        // A level begins, and the last scene's pictures and meshes have just been freed. The holes that they leave in
+        // the heap are handed back, or it would creep up from level to level.
         mPainters->LastCamera = *camera;
-        mPainters->Ui.ForgetAll();
         malloc_trim(0);
     }
     if (camera) mPainters->World.Draw(*camera);

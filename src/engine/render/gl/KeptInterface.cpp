@@ -23,13 +23,14 @@ void KeptInterface::Draw(DrawList list, const Mat4& toClip) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void KeptInterface::Forget() {
+bool KeptInterface::Forget() {
     mChanges.Forget();
-    if (!std::exchange(mHasBuffer, false)) return;
+    if (!std::exchange(mHasBuffer, false)) return false;
     // Without the changes, the next page is drawn whole, into a picture made anew.
     glBindRenderbuffer(GL_RENDERBUFFER, mColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
     gl::LetGoOfGivenUp(mSize);
+    return true;
 }
 
 } // namespace stillpoint

@@ -13,7 +13,8 @@ public:
 
     void Draw(DrawList list, const Mat4& toClip);
     /// Call it while the window shows a world, so that the pictures of the last page, and the kept picture, are freed.
-    void Forget();
+    /// Tells whether there was a picture, as after a page.
+    bool Forget();
 
 private:
     glm::ivec2 mSize;
