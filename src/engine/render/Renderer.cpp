@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/KeptInterface.h"
 #include "engine/render/gl/UiPainter.h"
 #include "engine/render/gl/WorldPainter.h"
@@ -35,7 +36,10 @@ void Renderer::Draw() {
     const Camera* camera = Camera::Main();
     // A world after the menus: their kept picture and the pages' textures, which would otherwise stay until they had
     // been idle for some frames, about 10 MB, are given up before the world's buffers are made.
-    if (camera && mPainters->Kept.Forget()) mPainters->Ui.ForgetAll();
+    if (camera && mPainters->Kept.Forget()) {
+        mPainters->Ui.ForgetAll();
+        gl::LetGoOfGivenUp({mWidth, mHeight});
+    }
     if (camera && camera != mPainters->LastCamera.Get()) {
         // A level begins, and the last scene's pictures and meshes have just been freed. The holes that they leave in
         // the heap are handed back, or it would creep up from level to level.

@@ -29,7 +29,6 @@ bool KeptInterface::Forget() {
     // Without the changes, the next page is drawn whole, into a picture made anew.
     glBindRenderbuffer(GL_RENDERBUFFER, mColor);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
-    gl::LetGoOfGivenUp(mSize);
     return true;
 }
 
