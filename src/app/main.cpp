@@ -50,7 +50,8 @@ void Play(const Options& options) {
     Clock::time_point lastFrame = Clock::now();
     FramePacer pacer(lastFrame);
     // A frame with time to spare is shown as soon as it is drawn. A late one is shown only as the next is about to be
-    // drawn, so that the game steps while the driver is still drawing it, and a slow device loses fewer frames.
+    // drawn, so that the game steps while the driver is still drawing it, and a slow device loses fewer frames; a late
+    // world's picture reaches the window only during the next frame, and so is shown a frame later.
     bool drawnUnshown = false;
     const auto showLast = [&] {
         if (std::exchange(drawnUnshown, false)) window.Present();
@@ -59,8 +60,7 @@ void Play(const Options& options) {
         const Clock::time_point now = Clock::now();
         game->RunFrame(std::chrono::duration<float>(now - lastFrame).count(), [&] {
             showLast();
-            renderer.Draw();
-            drawnUnshown = true;
+            if (renderer.Draw()) drawnUnshown = true;
         });
         lastFrame = now;
         sound.Update();
@@ -68,7 +68,10 @@ void Play(const Options& options) {
         window.SetVerticalSync(
             FramePacer::SyncCount(host.VerticalSyncCount, window.RefreshRate(), host.TargetFrameRate));
         const Clock::time_point due = pacer.NextFrame(Clock::now(), host.TargetFrameRate);
-        if (Clock::now() < due) showLast();
+        if (Clock::now() < due) {
+            if (renderer.Complete()) drawnUnshown = true;
+            showLast();
+        }
         std::this_thread::sleep_until(due);
     }
 }

@@ -42,7 +42,8 @@ void Screenshot::Open(Vec2 screenSize) {
 }
 
 void Screenshot::DrawLate() {
-    WaitForDrawing();
+    // As the window's swap does.
+    SharedRenderer().WaitForDriver();
     SharedRenderer().Draw();
 }
 

@@ -15,8 +15,8 @@ public:
 
     /// Starts OpenGL, which the first picture would otherwise do. It needs no game.
     static void Open(Vec2 screenSize);
-    /// Draws the same without fetching the pixels, as the program draws when it runs late: the last frame drawn is
-    /// waited for only now, when this one is about to be drawn, and this one is left drawing.
+    /// Draws the same without fetching the pixels, as the program draws when it runs late: the driver is waited for
+    /// only now, when this frame is about to be drawn, and this one is left drawing.
     static void DrawLate();
     /// Returns once what was drawn is complete.
     static void WaitForDrawing();

@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <optional>
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/KeptInterface.h"
@@ -17,6 +20,8 @@ struct Renderer::Painters {
     WorldPainter World;
     KeptInterface Kept;
     Ref<const Camera> LastCamera;
+    /// Of a world's picture that is not yet in the window.
+    std::optional<DrawList> Interface;
 };
 
 Renderer::Renderer(int width, int height)
@@ -29,7 +34,7 @@ Renderer::Renderer(int width, int height)
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() {
+bool Renderer::Draw() {
     mPainters->World.ForgetUnused();
     mPainters->Ui.ForgetUnused();
 
@@ -46,28 +51,51 @@ void Renderer::Draw() {
         mPainters->LastCamera = *camera;
         malloc_trim(0);
     }
-    if (camera) mPainters->World.Draw(*camera);
-    if (!camera) mPainters->World.Rest();
+    if (camera) {
+        mHasDrawn = true;
+        mPainters->World.BeginPicture(*camera);
+        // The last frame's picture goes to the window behind this frame's shadows, and the driver copies it while the
+        // game waits for the search; copied at the end of its own frame, it kept the next frame waiting.
+        const bool copied = Complete();
+        mPainters->World.FinishPicture();
+        mPainters->Interface = BuildScreenDrawList();
+        return copied;
+    }
+    Complete();
+    mPainters->World.Rest();
     // The very first frame is not to be kept waiting.
-    if (!camera && mHasDrawn) mPainters->World.Rehearse();
-    mHasDrawn = true;
-    // The copy waits for the world, so the interface is laid out before it.
-    DrawList interface = BuildScreenDrawList();
-    const Mat4 toClip = Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1});
+    if (std::exchange(mHasDrawn, true)) mPainters->World.Rehearse();
     glDisable(GL_DEPTH_TEST);
-    if (!camera) return mPainters->Kept.Draw(std::move(interface), toClip);
+    mPainters->Kept.Draw(BuildScreenDrawList(), ToClip());
+    return true;
+}
 
+bool Renderer::Complete() {
+    if (!mPainters->Interface) return false;
+    glDisable(GL_DEPTH_TEST);
     mPainters->World.CopyToWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, mWidth, mHeight);
-    mPainters->Ui.Draw(interface, toClip);
+    mPainters->Ui.Draw(*mPainters->Interface, ToClip());
+    mPainters->Interface.reset();
+    return true;
 }
 
-void Renderer::Finish() {
+void Renderer::WaitForDriver() {
     glFinish();
 }
 
+void Renderer::Finish() {
+    Complete();
+    glFinish();
+}
+
+Mat4 Renderer::ToClip() const {
+    return Compose({-1, -1, 0}, {}, {2.0f / mWidth, 2.0f / mHeight, 1});
+}
+
 Bitmap Renderer::ReadPixels() {
+    Complete();
     const std::ptrdiff_t rowBytes = mWidth * 4;
     Bitmap bitmap{mWidth, mHeight, std::vector<std::uint8_t>(rowBytes * mHeight)};
     glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());

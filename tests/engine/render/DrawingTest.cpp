@@ -64,8 +64,9 @@ protected:
     Environment& mAir = Scene::Get().Create("Air").Add<Environment>();
 };
 
-// A page without a world gives up the world's buffers, and the world's next frame makes them anew.
-TEST_F(Drawing, AWorldLooksTheSameAfterAPageWithoutIt) {
+// A page without a world gives up the world's buffers, and the world's next frame makes them anew. A world's frame
+// drawn late reaches the window only during the next frame, whether that draws a world or a page.
+TEST_F(Drawing, AWorldAndAPageLookTheSameAfterEachOtherAndAfterFramesDrawnLate) {
     AddBox({0, 0.5f, 0}, Vec3(1), kRed);
     const Screenshot before;
     mCamera.SetEnabled(false);
@@ -74,6 +75,13 @@ TEST_F(Drawing, AWorldLooksTheSameAfterAPageWithoutIt) {
     const Screenshot after;
     EXPECT_FALSE(page.Pixels.Pixels == before.Pixels.Pixels);
     EXPECT_TRUE(after.Pixels.Pixels == before.Pixels.Pixels);
+
+    Screenshot::DrawLate();
+    Screenshot::DrawLate();
+    EXPECT_TRUE(Screenshot().Pixels.Pixels == before.Pixels.Pixels);
+    Screenshot::DrawLate();
+    mCamera.SetEnabled(false);
+    EXPECT_TRUE(Screenshot().Pixels.Pixels == page.Pixels.Pixels);
 }
 
 TEST_F(Drawing, WhatIsSeenThroughAChinkOrRoundAnEdgeIsNotLeftOut) {

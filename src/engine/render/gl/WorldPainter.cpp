@@ -26,36 +26,42 @@ WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
     PlanRehearsal();
 }
 
-void WorldPainter::Draw(const Camera& camera) {
+void WorldPainter::BeginPicture(const Camera& camera) {
     const Environment afternoon;
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
-    const View view(camera, environments.empty() ? afternoon : *environments.front(), mSize);
+    const View& view = mView.emplace(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
     mSolids.Fit(mStage, view);
-    Errand::Job looking = mLooker.Start([this, &view] {
-        mSight.Look(mStage, view);
-        mSolids.Sort(mSight, view);
-    });
+    mLooking.emplace(mLooker.Start([this] {
+        mSight.Look(mStage, *mView);
+        mSolids.Sort(mSight, *mView);
+    }));
     mSolids.GatherShadows(mStage, view);
 
-    // Each flush sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
-    BindTarget(mSize);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    ClearTarget(view);
-    glFlush();
-
     glDepthRangef(0, 1);
     mSolids.DrawShadows(mStage);
+    // Sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     glFlush();
+}
 
-    BindTarget(mSize);
-    looking.Wait();
-    // Made while the driver fills the shadow map, for which the first face waits.
+void WorldPainter::FinishPicture() {
+    const View& view = *mView;
+    mLooking->Wait();
+    mLooking.reset();
+    // Made while the driver fills the shadow map.
     const Sky sky(view, mSight.Covered());
     const Outlines outlines(mStage, view);
     const SoftShapes seeThrough = GatherSeeThrough(mStage, view);
     const DrawList worldInterface = BuildWorldDrawList();
+    // The first face would wait for the shadow map, and with it for all that was handed over before. Waiting before
+    // the clear keeps the driver from setting up a third batch beside those two, whose memory it would keep.
+    glFinish();
+    BindTarget(mSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    ClearTarget(view);
     mSolids.DrawFirstPerson(view);
     mSolids.DrawWorld(view);
     glDepthMask(GL_FALSE);

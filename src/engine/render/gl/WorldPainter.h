@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Errand.h"
 #include "engine/render/gl/SolidPainter.h"
 
@@ -16,8 +18,11 @@ class WorldPainter {
 public:
     WorldPainter(glm::ivec2 size, UiPainter& ui);
 
-    /// Sets the driver to work on the picture, and does not wait for it.
-    void Draw(const Camera& camera);
+    /// The two halves of a frame, neither of which waits for the driver to finish it. The first works out what can be
+    /// seen and hands over the shadows. Between them the last frame's picture may still be copied to the window, since
+    /// only the second draws into the picture's buffers; it waits for what was handed over before it.
+    void BeginPicture(const Camera& camera);
+    void FinishPicture();
     void CopyToWindow() const;
     /// Uses a frame without a camera to get ready for the first level, a little at a time.
     void Rehearse();
@@ -47,6 +52,9 @@ private:
     Sight mSight;
     Errand mLooker;
     SolidPainter mSolids;
+    /// Of the picture that was begun.
+    std::optional<View> mView;
+    std::optional<Errand::Job> mLooking;
     Rehearsal mRehearsal;
 };
 
