@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "engine/render/Environment.h"
 #include "engine/render/gl/Outlines.h"
 #include "engine/render/gl/SeeThrough.h"
 #include "engine/render/gl/Sky.h"
@@ -27,9 +26,8 @@ WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
 }
 
 void WorldPainter::BeginPicture(const Camera& camera) {
-    const Environment afternoon;
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
-    const View& view = mView.emplace(camera, environments.empty() ? afternoon : *environments.front(), mSize);
+    const View& view = mView.emplace(camera, environments.empty() ? mAfternoon : *environments.front(), mSize);
     mStage.Gather();
     mSolids.Fit(mStage, view);
     mLooking.emplace(mLooker.Start([this] {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Errand.h"
+#include "engine/render/Environment.h"
 #include "engine/render/gl/SolidPainter.h"
 
 namespace stillpoint {
@@ -52,6 +53,8 @@ private:
     Sight mSight;
     Errand mLooker;
     SolidPainter mSolids;
+    /// The air of a scene without an Environment of its own.
+    const Environment mAfternoon;
     /// Of the picture that was begun.
     std::optional<View> mView;
     std::optional<Errand::Job> mLooking;
