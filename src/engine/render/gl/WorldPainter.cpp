@@ -26,8 +26,9 @@ WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
 }
 
 void WorldPainter::BeginPicture(const Camera& camera) {
+    const Environment& afternoon = mAfternoon.emplace();
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
-    const View& view = mView.emplace(camera, environments.empty() ? mAfternoon : *environments.front(), mSize);
+    const View& view = mView.emplace(camera, environments.empty() ? afternoon : *environments.front(), mSize);
     mStage.Gather();
     mSolids.Fit(mStage, view);
     mLooking.emplace(mLooker.Start([this] {
@@ -69,6 +70,8 @@ void WorldPainter::FinishPicture() {
     DrawLayer(Layer::SeeThrough, seeThrough);
     mUi.Draw(worldInterface, view.ToClip);
     glFlush();
+    mView.reset();
+    mAfternoon.reset();
 }
 
 void WorldPainter::Rehearse() {

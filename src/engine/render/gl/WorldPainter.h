@@ -53,9 +53,10 @@ private:
     Sight mSight;
     Errand mLooker;
     SolidPainter mSolids;
-    /// The air of a scene without an Environment of its own.
-    const Environment mAfternoon;
-    /// Of the picture that was begun.
+    /// The air of a scene without an Environment of its own, for the picture that was begun. As an entity it takes a
+    /// slot, and gives it back once the picture is handed over, so that the slots that the game's own entities get, and
+    /// the order in which they are visited, are as if nothing were drawn.
+    std::optional<Environment> mAfternoon;
     std::optional<View> mView;
     std::optional<Errand::Job> mLooking;
     Rehearsal mRehearsal;
