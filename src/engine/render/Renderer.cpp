@@ -53,10 +53,10 @@ bool Renderer::Draw() {
     }
     if (camera) {
         mHasDrawn = true;
-        mPainters->World.BeginPicture(*camera);
-        // The last frame's picture goes to the window behind this frame's shadows, and the driver copies it while the
-        // game waits for the search; copied at the end of its own frame, it kept the next frame waiting.
-        const bool copied = Complete();
+        // The last frame's picture goes to the window while this frame's shadows are handed over; copied at the end
+        // of its own frame, it kept the next frame waiting, and behind them, it waited for them.
+        bool copied = false;
+        mPainters->World.BeginPicture(*camera, [&] { copied = Complete(); });
         mPainters->World.FinishPicture();
         mPainters->Interface = BuildScreenDrawList();
         return copied;

@@ -139,8 +139,9 @@ void ShadowMap::StartGathering(const Stage& stage, const View& view) {
     }
 }
 
-void ShadowMap::Update(const Stage& stage) {
-    // The gatherers sort out the moving things while the scenery's shadows are put back; then this thread joins them.
+void ShadowMap::Update(const Stage& stage, const std::function<void()>& beside) {
+    // The gatherers sort out the moving things while the scenery's shadows are put back and set aside; then this
+    // thread joins them.
     if (mWholeMoved) {
         Clear(mWhole.Whole());
         DrawScenery(stage, mWhole, mWhole.Whole().Inset(kRim));
@@ -148,14 +149,15 @@ void ShadowMap::Update(const Stage& stage) {
         CopyTiles(false);
     }
     if (mNearMoved) RefillNear(stage, mWholeMoved ? Layer{.InUse = false} : mNearBefore);
+    std::swap(mShelved, mShelving);
+    CopyTiles(true);
+    beside();
     SortCasters(mHands.back());
     for (std::optional<Errand::Job>& job : mGathering) {
         if (job) job->Wait();
         job.reset();
     }
 
-    std::swap(mShelved, mShelving);
-    CopyTiles(true);
     for (Hand& hand : mHands) {
         Draw(mWhole, hand.Whole);
         Draw(mWhole, hand.Both);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     void Fit(const Stage& stage, const View& view);
     /// Chooses the moving things that cast a shadow now, and sets threads to sort out their facets.
     void StartGathering(const Stage& stage, const View& view);
-    /// Draws what moved, and what the fitting uncovered.
-    void Update(const Stage& stage);
+    /// Draws what moved, and what the fitting uncovered. `beside` is called once the map's own copies are made, before
+    /// the moving things are drawn: drawing that it hands over is done while they are handed over, where the copies,
+    /// which the driver makes itself, would have waited for it.
+    void Update(const Stage& stage, const std::function<void()>& beside);
     void Rehearse();
     /// That of the whole ground's layer.
     float TexelWidth() const { return mWhole.TexelWidth; }

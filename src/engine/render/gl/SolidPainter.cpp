@@ -20,8 +20,8 @@ void SolidPainter::GatherShadows(const Stage& stage, const View& view) {
     mShadows.StartGathering(stage, view);
 }
 
-void SolidPainter::DrawShadows(const Stage& stage) {
-    mShadows.Update(stage);
+void SolidPainter::DrawShadows(const Stage& stage, const std::function<void()>& beside) {
+    mShadows.Update(stage, beside);
 }
 
 void SolidPainter::Sort(const Sight& sight, const View& view) {

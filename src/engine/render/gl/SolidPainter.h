@@ -18,8 +18,8 @@ public:
     void Fit(const Stage& stage, const View& view);
     /// Sets threads to sort out the moving things' shadows, for DrawShadows.
     void GatherShadows(const Stage& stage, const View& view);
-    /// It leaves another framebuffer bound.
-    void DrawShadows(const Stage& stage);
+    /// It leaves another framebuffer bound. `beside` is as for ShadowMap::Update.
+    void DrawShadows(const Stage& stage, const std::function<void()>& beside);
     /// Sorts what the sight found into batches by shader. It calls no OpenGL, so it can run beside DrawShadows: the
     /// driver's threads would otherwise wait while it ran between the shadows and the first draw.
     void Sort(const Sight& sight, const View& view);

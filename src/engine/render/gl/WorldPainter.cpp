@@ -25,7 +25,7 @@ WorldPainter::WorldPainter(glm::ivec2 size, UiPainter& ui)
     PlanRehearsal();
 }
 
-void WorldPainter::BeginPicture(const Camera& camera) {
+void WorldPainter::BeginPicture(const Camera& camera, const std::function<void()>& beside) {
     const Environment& afternoon = mAfternoon.emplace();
     const std::vector<Environment*> environments = Scene::Get().Running<Environment>();
     const View& view = mView.emplace(camera, environments.empty() ? afternoon : *environments.front(), mSize);
@@ -37,10 +37,16 @@ void WorldPainter::BeginPicture(const Camera& camera) {
     }));
     mSolids.GatherShadows(mStage, view);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDepthRangef(0, 1);
-    mSolids.DrawShadows(mStage);
+    const auto forShadows = [] {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDepthRangef(0, 1);
+    };
+    forShadows();
+    mSolids.DrawShadows(mStage, [&] {
+        beside();
+        forShadows();
+    });
     // Sets the driver's threads to work, which would otherwise be idle until the facets are sorted out.
     glFlush();
 }
@@ -58,6 +64,11 @@ void WorldPainter::FinishPicture() {
     // the clear keeps the driver from setting up a third batch beside those two, whose memory it would keep.
     glFinish();
     BindTarget(mSize);
+    // A frame of the driver's that drew the shadows would still count as drawing into their map, and each draw that
+    // reads the map would then hand over all before it: the world went out in many small batches, each waited for.
+    // Not waiting for these too made the frame faster still, but the driver then kept a batch more, 3 to 4 MB.
+    gl::TakeUpKeptFrames();
+    glFinish();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     ClearTarget(view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/Errand.h"
@@ -20,9 +21,10 @@ public:
     WorldPainter(glm::ivec2 size, UiPainter& ui);
 
     /// The two halves of a frame, neither of which waits for the driver to finish it. The first works out what can be
-    /// seen and hands over the shadows. Between them the last frame's picture may still be copied to the window, since
-    /// only the second draws into the picture's buffers; it waits for what was handed over before it.
-    void BeginPicture(const Camera& camera);
+    /// seen and hands over the shadows; `beside` is called before the moving things' shadows are handed over, and may
+    /// copy the last frame's picture to the window, since only the second half draws into the picture's buffers. The
+    /// second waits for what was handed over before it.
+    void BeginPicture(const Camera& camera, const std::function<void()>& beside);
     void FinishPicture();
     void CopyToWindow() const;
     /// Uses a frame without a camera to get ready for the first level, a little at a time.
