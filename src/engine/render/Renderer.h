@@ -16,7 +16,7 @@ public:
     ~Renderer();
 
     /// Hands a frame over to the driver and does not wait for it. A world's picture reaches the window, with the
-    /// interface, only in the next frame, once that frame's shadows are handed over, so that the driver copies it while
+    /// interface, only in the next frame, while that frame's shadows are handed over, so that the driver copies it as
     /// the game works out what comes next; or at Complete. True when the window got a picture that it has not shown.
     bool Draw();
     /// Copies to the window the world's picture that Draw left, if there is one.
