@@ -53,8 +53,8 @@ bool Renderer::Draw() {
     }
     if (camera) {
         mHasDrawn = true;
-        // The last frame's picture goes to the window while this frame's shadows are handed over; copied at the end
-        // of its own frame, it kept the next frame waiting, and behind them, it waited for them.
+        // The last frame's picture goes to the window while this frame's shadows are handed over. Copied at the end
+        // of its own frame, it kept the next frame waiting; copied after the shadows, it waited for them.
         bool copied = false;
         mPainters->World.BeginPicture(*camera, [&] { copied = Complete(); });
         mPainters->World.FinishPicture();
