@@ -41,13 +41,14 @@ bool Renderer::Draw() {
     const Camera* camera = Camera::Main();
     // A world after the menus: their kept picture and the pages' textures, which would otherwise stay until they had
     // been idle for some frames, about 10 MB, are given up before the world's buffers are made.
-    if (camera && mPainters->Kept.Forget()) {
-        mPainters->Ui.ForgetAll();
-        gl::LetGoOfGivenUp({mWidth, mHeight});
-    }
-    if (camera && camera != mPainters->LastCamera.Get()) {
-        // A level begins, and the last scene's pictures and meshes have just been freed. The holes that they leave in
-        // the heap are handed back, or it would creep up from level to level.
+    const bool afterMenus = camera && mPainters->Kept.Forget();
+    if (afterMenus) mPainters->Ui.ForgetAll();
+    // A level begins, and the last scene's pictures and meshes have just been freed. What the driver still keeps of
+    // the last level's frames is let go of too, and the holes that all this leaves in the heap are handed back, or
+    // the heap would creep up from level to level, by as much as the driver happened to keep.
+    const bool levelBegins = camera && camera != mPainters->LastCamera.Get();
+    if (afterMenus || levelBegins) gl::LetGoOfGivenUp({mWidth, mHeight});
+    if (levelBegins) {
         mPainters->LastCamera = *camera;
         malloc_trim(0);
     }

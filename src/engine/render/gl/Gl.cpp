@@ -57,18 +57,18 @@ void Refill(GLenum target, std::span<const std::byte> bytes, std::size_t& room) 
 // so let go of what they held. The first clears the whole window, so that the driver is still at it when the next
 // come; the rest a single pixel each.
 void LetGoOfGivenUp(glm::ivec2 windowSize) {
+    constexpr int kFrames = 3;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowSize.x, windowSize.y);
     glClear(GL_COLOR_BUFFER_BIT);
     glFlush();
-    TakeUpKeptFrames();
+    TakeUpKeptFrames(kFrames);
 }
 
-void TakeUpKeptFrames() {
-    constexpr int kFrames = 3;
+void TakeUpKeptFrames(int frames) {
     glScissor(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         glClear(GL_COLOR_BUFFER_BIT);
         glFlush();
     }

@@ -97,9 +97,11 @@ private:
 /// Makes the driver let go of buffers that the game has just given up, which it may otherwise hold for long after.
 /// It clears the window, which the caller is to cover whole before it is shown.
 void LetGoOfGivenUp(glm::ivec2 windowSize);
-/// Once the driver has finished all that it was handed, makes it take up each of the frames that it keeps ready, so
-/// that none still counts as drawing into what it last drew into. It clears the bound framebuffer's lowest left pixel.
-void TakeUpKeptFrames();
+/// Once the driver has finished all that it was handed, makes it take up the first `frames` of those that it keeps
+/// ready, so that they no longer count as drawing into what they last drew into. The driver takes up the first kept
+/// frame that is free, and these are handed over too quickly for one to be done before the next. It clears the bound
+/// framebuffer's lowest left pixel.
+void TakeUpKeptFrames(int frames);
 
 inline Vec3 ToVec3(Color color) {
     return {color.R, color.G, color.B};

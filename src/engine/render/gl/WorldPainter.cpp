@@ -66,9 +66,11 @@ void WorldPainter::FinishPicture() {
     BindTarget(mSize);
     // A frame of the driver's that drew the shadows would still count as drawing into their map, and each draw that
     // reads the map would then hand over all before it: the world went out in many small batches, each waited for.
-    // Not waiting for these too made the frame faster still, but the driver then kept a batch more, 3 to 4 MB.
-    gl::TakeUpKeptFrames();
-    glFinish();
+    // The last picture's copy, its interface and the shadows took up the driver's first three kept frames, and two
+    // cleared pixels take up the first two again, so that the world's first batch takes up the third, and the
+    // shadows' frame is free however quickly the copy was done. Three pixels and a wait for them did the same, with
+    // a batch fewer kept, 2 to 3 MB, but the world then waited for their batches, 0.7 ms.
+    gl::TakeUpKeptFrames(2);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     ClearTarget(view);
