@@ -66,10 +66,10 @@ void WorldPainter::FinishPicture() {
     BindTarget(mSize);
     // A frame of the driver's that drew the shadows would still count as drawing into their map, and each draw that
     // reads the map would then hand over all before it: the world went out in many small batches, each waited for.
-    // The last picture's copy, its interface and the shadows took up the driver's first three kept frames, and two
-    // cleared pixels take up the first two again, so that the world's first batch takes up the third, and the
-    // shadows' frame is free however quickly the copy was done. Three pixels and a wait for them did the same, with
-    // a batch fewer kept, 2 to 3 MB, but the world then waited for their batches, 0.7 ms.
+    // The last picture's copy, its interface and the shadows took up the driver's first three kept frames, or the
+    // shadows the first where the copy was done before they began. Two cleared pixels take up the first two again,
+    // so that the world's first batch takes up the third, and the shadows' frame is let go of either way. Three
+    // pixels and a wait for them did the same with a batch fewer kept, 2 to 3 MB, but the world then waited 0.7 ms.
     gl::TakeUpKeptFrames(2);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
