@@ -45,11 +45,14 @@ bool Renderer::Draw() {
     if (afterMenus) mPainters->Ui.ForgetAll();
     // A level begins, and the last scene's pictures and meshes have just been freed. What the driver still keeps of
     // the last level's frames is let go of too, and the holes that all this leaves in the heap are handed back, or
-    // the heap would creep up from level to level, by as much as the driver happened to keep.
+    // the heap would creep up from level to level, by as much as the driver happened to keep. The level's first frame
+    // then begins with all of the driver's frames free: on four cores, where its threads fall behind, beginning it
+    // while they were still at those frames left the heap 2 MB larger in one level of three.
     const bool levelBegins = camera && camera != mPainters->LastCamera.Get();
     if (afterMenus || levelBegins) gl::LetGoOfGivenUp({mWidth, mHeight});
     if (levelBegins) {
         mPainters->LastCamera = *camera;
+        glFinish();
         malloc_trim(0);
     }
     if (camera) {
